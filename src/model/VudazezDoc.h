@@ -1,0 +1,205 @@
+// The event: its records, event data, settings and map objects. Every change goes through it
+// so that it is marked modified and its views are told.
+#pragma once
+
+#include "cards/CardDimensions.h"
+#include "model/Class.h"
+#include "model/Control.h"
+#include "model/Course.h"
+#include "model/MapLink.h"
+#include "model/MapObjects.h"
+#include "model/RecordList.h"
+#include "output/PlotTransform.h"
+#include "platform/Geometry.h"
+#include "platform/PersonInterface.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class IViewObserver;
+class IWindowOpener;
+
+class CVudazezDoc {
+public:
+    static constexpr int kCurrentVersion = 6405;
+    static constexpr std::int32_t kMaxMapScale = 1000000;
+
+    // A new event with every default. emitCards: new events use EMIT backup cards (the
+    // choice follows the symbol language).
+    explicit CVudazezDoc(bool emitCards = false);
+    ~CVudazezDoc();
+    CVudazezDoc(const CVudazezDoc&) = delete;
+    CVudazezDoc& operator=(const CVudazezDoc&) = delete;
+
+    // --- who is asked and who is told ---
+    void SetPerson(IPersonInterface* person) { person_ = person; }
+    IPersonInterface& Person() const;
+    void SetWindowOpener(IWindowOpener* opener) { windows_ = opener; }
+    void AddObserver(IViewObserver* v);
+    void RemoveObserver(IViewObserver* v);
+    void UpdateAllViews(int hint, COrvaneObject* record = nullptr);
+    void OpenEditor(COrvaneObject& record);
+
+    bool IsModified() const { return modified_; }
+    void SetModifiedFlag(bool modified = true) { modified_ = modified; }
+
+    // --- records ---
+    const RecordList<CControl>& Controls() const { return controls_; }
+    const RecordList<CCourse>& Courses() const { return courses_; }
+    const RecordList<CClass>& Classes() const { return classes_; }
+
+    CControl* FindControl(std::string_view code);
+    CCourse* FindCourse(std::string_view name) const { return courses_.Find(name); }
+    CClass* FindClass(std::string_view name) const { return classes_.Find(name); }
+
+    // Sorts the three lists by sort key (after a load and on a full refresh).
+    void SortLists();
+
+    // New records from the New control/course/class dialogs. A name already in use is refused
+    // with the message number in *refusal (105, 106, 107); an empty name creates nothing.
+    // The record goes to the head of its list, the views are told and its editor opens.
+    CControl* CreateControl(std::string_view code, int* refusal = nullptr);
+    CCourse* CreateCourse(std::string_view name, int* refusal = nullptr);
+    CClass* CreateClass(std::string_view name, int* refusal = nullptr);
+
+    // Records taken from the clipboard. While the name is in use the person is asked for
+    // another ("Paste control"); Cancel discards the record. Returns the inserted record.
+    CControl* PasteControl(std::unique_ptr<CControl> r);
+    CCourse* PasteCourse(std::unique_ptr<CCourse> r);
+    CClass* PasteClass(std::unique_ptr<CClass> r);
+
+    // Used by the records' Delete: confirm, close editors, remove, notify, destroy.
+    bool DeleteRecord(CControl& r, bool confirm);
+    bool DeleteRecord(CCourse& r, bool confirm);
+    bool DeleteRecord(CClass& r, bool confirm);
+
+    // Changes every course's use of the control's code to the new code. Returns the trimmed
+    // new code for the control editor to store, or nothing when the substitution stopped
+    // (empty code, a control with that code exists, or the person declined).
+    std::optional<std::string> SubstituteControlCode(const CControl& control, std::string_view newCode);
+
+    // Appends during loading and building; no notification.
+    CControl* AddLoadedControl(std::unique_ptr<CControl> r);
+    CCourse* AddLoadedCourse(std::unique_ptr<CCourse> r);
+    CClass* AddLoadedClass(std::unique_ptr<CClass> r);
+
+    // --- event data ---
+    const std::string& GetName() const { return name_; }
+    void SetName(const std::string& name);
+    std::int32_t GetMapScale() const { return mapScale_; }
+    void SetMapScale(std::int32_t scale);
+    static bool IsValidMapScale(std::int64_t scale) { return scale >= 1 && scale <= kMaxMapScale; }
+    // The "Enter Event Description" dialog's OK: always marks the event modified.
+    void SetEventDescription(const std::string& name, std::int32_t mapScale);
+
+    // --- settings ---
+    Point GetPageOrigin() const { return pageOrigin_; }
+    void SetPageOrigin(Point p);
+    const MapLink& GetMapLink() const { return map_; }
+    void SetMapLink(std::uint8_t kind, const std::string& file, std::int32_t resX, std::int32_t resY,
+                    const Rect& bounds);
+    void SetMapTopLeft(Point p);
+    std::uint8_t GetCardOption() const { return cardOption_; }
+    void SetCardOption(std::uint8_t v);
+    const CCardDimensions& GetCardDimensions() const { return card_; }
+    void SetCardDimensions(const CCardDimensions& d);
+    std::int32_t GetLayoutEditorSetting() const { return layoutEditorSetting_; }
+    void SetLayoutEditorSetting(std::int32_t v);
+    std::int32_t GetDescriptionsWhenPrinting() const { return descriptionsWhenPrinting_; }
+    void SetDescriptionsWhenPrinting(std::int32_t v);
+    std::int32_t GetPrintMap() const { return printMap_; }
+    void SetPrintMap(std::int32_t v);
+    std::int32_t GetDescriptionsWhenPlotting() const { return descriptionsWhenPlotting_; }
+    void SetDescriptionsWhenPlotting(std::int32_t v);
+    Point GetDescriptionsOrigin() const { return descriptionsOrigin_; }
+    void SetDescriptionsOrigin(Point p);
+    std::int32_t GetDescriptionsBoxWidth() const { return descriptionsBoxWidth_; }
+    void SetDescriptionsBoxWidth(std::int32_t mm);
+    // The "Control descriptions" settings page's OK: four values, hint 3341.
+    void SetDescriptionSettings(bool whenPrinting, bool whenPlotting, Point origin, std::int32_t boxWidth);
+    std::int32_t GetPlotAlignment() const { return plotAlignment_; }
+    void SetPlotAlignment(std::int32_t v);
+    Point GetPlotPoint() const { return plotPoint_; }
+    void SetPlotPoint(Point p);
+    const PlotTransform& GetPlotTransform() const { return plotTransform_; }
+    void SetPlotTransform(const PlotTransform& t);
+
+    // --- map objects (the layout editor changes them and then marks the event modified) ---
+    std::vector<RegistrationMark>& RegistrationMarks() { return registrationMarks_; }
+    std::vector<FirstAidPoint>& FirstAidPoints() { return firstAidPoints_; }
+    std::vector<RefreshmentPoint>& RefreshmentPoints() { return refreshmentPoints_; }
+    std::vector<CrossingPoint>& CrossingPoints() { return crossingPoints_; }
+    std::vector<OutOfBoundsArea>& OutOfBoundsAreas() { return outOfBounds_; }
+    std::vector<LegRecord>& Legs() { return legs_; }
+    const std::vector<RegistrationMark>& RegistrationMarks() const { return registrationMarks_; }
+    const std::vector<FirstAidPoint>& FirstAidPoints() const { return firstAidPoints_; }
+    const std::vector<RefreshmentPoint>& RefreshmentPoints() const { return refreshmentPoints_; }
+    const std::vector<CrossingPoint>& CrossingPoints() const { return crossingPoints_; }
+    const std::vector<OutOfBoundsArea>& OutOfBoundsAreas() const { return outOfBounds_; }
+    const std::vector<LegRecord>& Legs() const { return legs_; }
+    // Removes areas and legs that fail their validity test, last to first.
+    void RemoveInvalidMapObjects();
+
+    // --- storage ---
+    // The version of the file the event was read from; the current version for a new event.
+    int FileVersion() const { return fileVersion_; }
+    // Reads an event file. On failure the event is left empty with its defaults and a
+    // FileError is thrown; a newer file is first reported to the person with message 87.
+    void Load(const std::vector<std::uint8_t>& bytes);
+    void LoadFile(const std::string& path);
+    // The event in the current file form (invalid areas and legs are dropped first).
+    std::vector<std::uint8_t> Save();
+    // Writes the file atomically and clears the modified flag; throws FileError.
+    void SaveFile(const std::string& path);
+    // Back to a new event's state (records destroyed, defaults restored).
+    void DeleteContents();
+
+private:
+    template <class T>
+    T* Create(RecordList<T>& list, std::string_view name, int existsMessage, int hint, int* refusal);
+    template <class T> T* Paste(RecordList<T>& list, std::unique_ptr<T> r, NameRequest what, int hint);
+    template <class T> bool Remove(RecordList<T>& list, T& r, bool confirm, int questionId, int hint);
+    void Changed(int hint = 0);
+    void ClearControlCache();
+
+    IPersonInterface* person_ = nullptr;
+    IWindowOpener* windows_ = nullptr;
+    std::vector<IViewObserver*> observers_;
+    bool modified_ = false;
+    bool emitCards_;
+    int fileVersion_ = kCurrentVersion;
+
+    RecordList<CControl> controls_;
+    RecordList<CCourse> courses_;
+    RecordList<CClass> classes_;
+
+    std::string name_;
+    std::int32_t mapScale_ = 15000;
+    Point pageOrigin_;
+    MapLink map_;
+    std::uint8_t cardOption_ = 0;
+    CCardDimensions card_;
+    std::int32_t layoutEditorSetting_ = 0;
+    std::int32_t descriptionsWhenPrinting_ = 1;
+    std::int32_t printMap_ = 1;
+    std::int32_t descriptionsWhenPlotting_ = 0;
+    Point descriptionsOrigin_;
+    std::int32_t descriptionsBoxWidth_ = 7;
+    std::int32_t plotAlignment_ = 1;
+    Point plotPoint_;
+    PlotTransform plotTransform_;
+    std::vector<RegistrationMark> registrationMarks_;
+    std::vector<FirstAidPoint> firstAidPoints_;
+    std::vector<RefreshmentPoint> refreshmentPoints_;
+    std::vector<CrossingPoint> crossingPoints_;
+    std::vector<OutOfBoundsArea> outOfBounds_;
+    std::vector<LegRecord> legs_;
+
+    // The last code asked of FindControl and its answer.
+    std::string cachedCode_;
+    CControl* cachedControl_ = nullptr;
+    bool cacheValid_ = false;
+};
