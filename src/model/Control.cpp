@@ -58,6 +58,8 @@ std::string CControl::GetName(bool withKind) const {
 
 void CControl::SetName(const std::string& name) {
     columns[kColumnB].first = utf8::Prefix(name, kMaxCode);
+    if (auto* doc = GetDocument())
+        doc->ControlCodeChanged();
 }
 
 std::string CControl::GetSortKey() const {

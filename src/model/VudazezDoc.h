@@ -52,6 +52,8 @@ public:
     const RecordList<CClass>& Classes() const { return classes_; }
 
     CControl* FindControl(std::string_view code);
+    // Forgets the last FindControl answer; a control's code changed.
+    void ControlCodeChanged() { ClearControlCache(); }
     CCourse* FindCourse(std::string_view name) const { return courses_.Find(name); }
     CClass* FindClass(std::string_view name) const { return classes_.Find(name); }
 

@@ -102,6 +102,14 @@ TEST_F(DocumentTest, FindTrimsAndCaches) {
     EXPECT_EQ(doc.FindControl("31"), nullptr);
 }
 
+TEST_F(DocumentTest, RenamingAControlRefreshesTheLookup) {
+    CControl* c = Add("31");
+    EXPECT_EQ(doc.FindControl("32"), nullptr);
+    c->SetName("32");
+    EXPECT_EQ(doc.FindControl("32"), c);
+    EXPECT_EQ(doc.FindControl("31"), nullptr);
+}
+
 TEST_F(DocumentTest, CreatedRecordsStandAtTheHeadUntilTheNextSort) {
     Add("31");
     Add("45");
