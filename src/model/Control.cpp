@@ -3,10 +3,10 @@
 
 #include "model/VudazezDoc.h"
 #include "platform/Archive.h"
+#include "platform/ScanInt.h"
 #include "platform/Strings.h"
 #include "platform/Utf8.h"
 
-#include <limits>
 
 int NormaliseControlType(int type) {
     if (type == 2) return TypeFinishFull;
@@ -18,30 +18,6 @@ bool IsFinishType(int type) {
     return type == TypeFinishFull || type == TypeFinishForked || type == TypeFinishNone;
 }
 
-namespace {
-
-// The number at the start of a text, read the way "%d" reads it: leading blanks, a sign,
-// digits; 0 when there is none.
-std::int32_t LeadingNumber(const std::string& s) {
-    std::size_t i = 0;
-    while (i < s.size() && (s[i] == ' ' || (s[i] >= '\t' && s[i] <= '\r')))
-        ++i;
-    bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
-    std::int64_t v = 0;
-    bool any = false;
-    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
-        any = true;
-        if (v <= std::numeric_limits<std::int32_t>::max()) v = v * 10 + (s[i] - '0');
-    }
-    if (!any) return 0;
-    if (negative) v = -v;
-    if (v > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-    if (v < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(v);
-}
-
-} // namespace
 
 void CControl::Edit() {
     if (auto* doc = GetDocument()) doc->OpenEditor(*this);
@@ -131,10 +107,10 @@ void CControl::Serialize(ArchiveReader& ar, int version) {
     }
     if (version < 625) {
         emitSameAsControl = true;
-        emitCode = LeadingNumber(Code());
+        emitCode = ScanInt(Code());
     } else if (version < 6101) {
         emitSameAsControl = ar.Bool8();
-        emitCode = LeadingNumber(ar.String());
+        emitCode = ScanInt(ar.String());
     } else {
         emitSameAsControl = ar.Bool8();
         emitCode = ar.I32();

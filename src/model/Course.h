@@ -3,6 +3,7 @@
 
 #include "model/CourseEntry.h"
 #include "model/OrvaneObject.h"
+#include "relay/Variations.h"
 
 #include <cstdint>
 #include <string>
@@ -10,6 +11,7 @@
 
 class ArchiveReader;
 class ArchiveWriter;
+class CControl;
 
 class CCourse : public COrvaneObject {
 public:
@@ -28,6 +30,26 @@ public:
 
     // Recomputes every entry's group size and the derived relay fields from the entries.
     void UpdateVariations();
+
+    // --- variations (a course without forks has the one variation 0) ---
+    bool IsValidVariation(std::int64_t index) const;
+    // Leaves index on the first valid variation at or after it; false when there is none.
+    bool FindVariation(std::int32_t& index) const;
+    // Every valid variation index in ascending order.
+    std::vector<std::int32_t> Variations() const;
+    // The control list of one variation: part 0 the whole course, part k the k-th map part.
+    void GetVariationControls(std::int32_t index, int part, VariationControlList& list) const;
+    VariationControlList VariationControls(std::int32_t index, int part = 0) const;
+    int CountParts(std::int32_t index) const;
+    // "4 (AB)" in the short form, "Variation: 4 (AB)" in the long one.
+    std::string GetVariationLabel(std::int32_t index, bool shortForm) const;
+    std::string GetVariationLength(std::int32_t index) const;
+    // How many members of one team pass the control with that code.
+    int VisitsPerTeam(const std::string& code) const;
+
+    // --- measures, in metres on the ground ---
+    std::int32_t GetLength(std::int32_t variation) const;
+    std::int32_t GetCalculatedLength(std::int32_t variation) const;
 
     void Serialize(ArchiveReader& ar, int version);
     void Serialize(ArchiveWriter& ar) const;
@@ -48,5 +70,6 @@ public:
     std::string groupLimits;
 
 private:
+    CControl* Lookup(const std::string& code) const;
     std::string name_;
 };
