@@ -17,8 +17,14 @@ std::int32_t CCourse::GetLength(std::int32_t variation) const {
 }
 
 std::int32_t CCourse::GetCalculatedLength(std::int32_t variation) const {
+    if (!GetDocument())
+        return 0;
+    // The control list leaves out a finish that names no control; a length without its last
+    // leg would look right and be wrong, so such a course has no calculated length.
+    if (!GetDocument()->FindControl(finish))
+        return 0;
     const VariationControlList list = VariationControls(variation, 0);
-    if (list.items.empty() || !list.items.front().control || !GetDocument())
+    if (list.items.empty() || !list.items.front().control)
         return 0;
     // 32-bit sum as the length has always been kept; wraps rather than overflowing.
     std::uint32_t sum = 0;
