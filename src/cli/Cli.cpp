@@ -2,6 +2,9 @@
 #include "cli/Cli.h"
 
 #include "cli/EventJson.h"
+#include "listings/Listings.h"
+#include "model/ConsistencyCheck.h"
+#include "model/CourseDataExport.h"
 #include "model/VudazezDoc.h"
 #include "platform/FileError.h"
 #include "platform/FileIO.h"
@@ -24,9 +27,25 @@ const char* const kUsage =
     "  build EVENT.json OUT.wcd   write an event file from JSON (missing keys take the\n"
     "                             defaults of a new event)\n"
     "  save IN.wcd OUT.wcd        load an event and save it in the current file version\n"
+    "  check EVENT.wcd [--no-classes]\n"
+    "                             check the event for consistency (classes left out on\n"
+    "                             request); exit 1 when errors are found\n"
+    "  export coursedata EVENT.wcd OUT\n"
+    "                             write the course data export (code page 850 text)\n"
+    "  variations EVENT.wcd       the course variations listing\n"
+    "  teams EVENT.wcd            the team combinations listing\n"
+    "  listing KIND EVENT.wcd     an overview listing; KIND is controls, courses, classes\n"
+    "                             or relations (the control/course relations diagram)\n"
     "  --help                     show this text\n"
     "\n"
-    "Exit status: 0 on success, 2 when a file cannot be read or written.\n"
+    "Exit status: 0 on success, 1 when check finds errors, 2 when a file cannot be read\n"
+    "or written, or when a listing kind is unknown.\n"
+    "\n"
+    "Listings print as tab-separated text, the header row first, one line per row,\n"
+    "cells as the listing shows them. Drawn cells print as text: a description row as\n"
+    "its columns C to H joined by \"|\", each empty, a symbol code (1.3), two symbol\n"
+    "codes (1.3+8.2), a quoted text (\"2\") or two quoted texts (\"3\"&\"2\", or\n"
+    "\"3\"/\"2\" with the diagonal line); a punch pattern as its bytes in hex.\n"
     "\n"
     "JSON form: points are [east, north] in tenths of a millimetre; controls, courses\n"
     "and classes stand in list order. Top-level keys: version, name, mapScale, pageOrigin,\n"
@@ -107,9 +126,84 @@ int Save(const std::vector<std::string>& a, Context& ctx) {
     return SaveEvent(doc, a[1], ctx) ? Ok : FileFailure;
 }
 
+int Export(const std::vector<std::string>& a, Context& ctx) {
+    if (a[0] != "coursedata") {
+        ctx.err << kUsage;
+        return FileFailure;
+    }
+    CVudazezDoc doc;
+    ConsolePerson person(ctx.err);
+    doc.SetPerson(&person);
+    if (!LoadEvent(doc, a[1], ctx)) return FileFailure;
+    try {
+        ExportCourseData(doc, a[2]);
+    } catch (const FileError& e) {
+        ctx.err << a[2] << ": " << e.what() << "\n";
+        return FileFailure;
+    }
+    return Ok;
+}
+
+// Headings and errors, one per line, as the check window lists them.
+int Check(const std::vector<std::string>& a, Context& ctx) {
+    if (a.size() == 2 && a[1] != "--no-classes") {
+        ctx.err << kUsage;
+        return FileFailure;
+    }
+    CVudazezDoc doc;
+    ConsolePerson person(ctx.err);
+    doc.SetPerson(&person);
+    if (!LoadEvent(doc, a[0], ctx)) return FileFailure;
+    const CheckResult result = RunCheck(doc, a.size() == 1);
+    for (const CheckLine& line : result.lines)
+        ctx.out << line.text << "\n";
+    return result.allWell ? Ok : Problems;
+}
+
+void PrintTable(const ListingTable& table, std::ostream& out) {
+    for (const auto& row : table.rows) {
+        for (std::size_t i = 0; i < row.cells.size(); ++i)
+            out << (i ? "\t" : "") << row.cells[i].text;
+        out << "\n";
+    }
+}
+
+int PrintListing(const std::string& path, ListingTable (*build)(const CVudazezDoc&), Context& ctx) {
+    CVudazezDoc doc;
+    ConsolePerson person(ctx.err);
+    doc.SetPerson(&person);
+    if (!LoadEvent(doc, path, ctx)) return FileFailure;
+    PrintTable(build(doc), ctx.out);
+    return Ok;
+}
+
+int Variations(const std::vector<std::string>& a, Context& ctx) {
+    return PrintListing(a[0], listings::CourseVariations, ctx);
+}
+
+int Teams(const std::vector<std::string>& a, Context& ctx) {
+    return PrintListing(a[0], listings::TeamCombinations, ctx);
+}
+
+int Listing(const std::vector<std::string>& a, Context& ctx) {
+    static const std::map<std::string, ListingTable (*)(const CVudazezDoc&)> kinds = {
+        {"controls", listings::ControlOverview},
+        {"courses", listings::CourseOverview},
+        {"classes", listings::ClassOverview},
+        {"relations", listings::ControlCourseRelations},
+    };
+    const auto it = kinds.find(a[0]);
+    if (it == kinds.end()) {
+        ctx.err << "Unknown listing \"" << a[0] << "\"; choose controls, courses, classes or relations.\n";
+        return FileFailure;
+    }
+    return PrintListing(a[1], it->second, ctx);
+}
+
 struct Command {
     std::size_t arguments;
     std::function<int(const std::vector<std::string>&, Context&)> run;
+    std::size_t optional = 0; // further arguments that may follow
 };
 
 } // namespace
@@ -128,9 +222,16 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         {"dump", {1, Dump}},
         {"build", {2, Build}},
         {"save", {2, Save}},
+        {"variations", {1, Variations}},
+        {"teams", {1, Teams}},
+        {"listing", {2, Listing}},
+        {"check", {1, Check, 1}},
+        {"export", {3, Export}},
     };
     const auto it = commands.find(args[0]);
-    if (it == commands.end() || args.size() - 1 != it->second.arguments) {
+    const std::size_t given = args.size() - 1;
+    if (it == commands.end() || given < it->second.arguments ||
+        given > it->second.arguments + it->second.optional) {
         err << kUsage;
         return FileFailure;
     }

@@ -21,6 +21,7 @@ public:
     bool Delete(bool confirm) override;
     std::string GetName(bool withKind = false) const override;
     void SetName(const std::string& name) override { name_ = name; }
+    std::string CheckConsistency() const override;
 
     // The course the class runs, looked up by name in the event; none when it does not exist.
     CCourse* GetCourse() const;

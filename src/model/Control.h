@@ -43,6 +43,7 @@ public:
     std::string GetName(bool withKind = false) const override;
     void SetName(const std::string& name) override; // keeps the first three characters
     std::string GetSortKey() const override;
+    std::string CheckConsistency() const override;
 
     const std::string& Code() const { return columns[kColumnB].first; }
     std::string GetTypeName() const;

@@ -22,6 +22,7 @@ public:
     bool Delete(bool confirm) override;
     std::string GetName(bool withKind = false) const override;
     void SetName(const std::string& name) override { name_ = name; }
+    std::string CheckConsistency() const override;
 
     // Copies every field, the derived ones included, but not the event.
     void CopyFrom(const CCourse& other) { *this = other; }

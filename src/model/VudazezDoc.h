@@ -17,8 +17,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+class IConsistencyWindow;
+class ISymbolLookup;
 class IViewObserver;
 class IWindowOpener;
 
@@ -42,6 +45,15 @@ public:
     void RemoveObserver(IViewObserver* v);
     void UpdateAllViews(int hint, COrvaneObject* record = nullptr);
     void OpenEditor(COrvaneObject& record);
+    // The symbol library the check resolves description symbols in. With none set (command
+    // line, tests) every symbol code counts as present.
+    void SetSymbols(const ISymbolLookup* symbols) { symbols_ = symbols; }
+    const ISymbolLookup* Symbols() const { return symbols_; }
+    void SetConsistencyWindow(IConsistencyWindow* window) { checkWindow_ = window; }
+
+    // Runs the consistency check before a print window opens: in the check window when there
+    // is one (errors leave it open with message 88), else directly. True when all is well.
+    bool CheckBeforePrinting(bool checkClasses);
 
     bool IsModified() const { return modified_; }
     void SetModifiedFlag(bool modified = true) { modified_ = modified; }
@@ -169,6 +181,8 @@ private:
 
     IPersonInterface* person_ = nullptr;
     IWindowOpener* windows_ = nullptr;
+    const ISymbolLookup* symbols_ = nullptr;
+    IConsistencyWindow* checkWindow_ = nullptr;
     std::vector<IViewObserver*> observers_;
     bool modified_ = false;
     bool emitCards_;
@@ -200,8 +214,11 @@ private:
     std::vector<OutOfBoundsArea> outOfBounds_;
     std::vector<LegRecord> legs_;
 
-    // The last code asked of FindControl and its answer.
+    // The last code asked of FindControl and its answer, and an index of the first control of
+    // each code in list order; both are dropped whenever a control or the list order changes.
     std::string cachedCode_;
     CControl* cachedControl_ = nullptr;
     bool cacheValid_ = false;
+    std::unordered_map<std::string, CControl*> controlIndex_;
+    bool indexValid_ = false;
 };

@@ -1,4 +1,4 @@
-#include "cli/Cli.h"
+#include "CliFixture.h"
 #include "model/OldEventFile.h"
 #include "platform/FileIO.h"
 
@@ -13,33 +13,12 @@ using nlohmann::json;
 
 namespace {
 
-class CliTest : public ::testing::Test {
+class CliTest : public CliFixture {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("orvane-cli-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    int Run(std::vector<std::string> args) {
-        out.str("");
-        err.str("");
-        return cli::Run(args, out, err);
-    }
-    std::string Path(const std::string& name) const { return (dir / name).string(); }
-    void Write(const std::string& name, const std::string& text) {
-        WriteFileAtomically(Path(name), std::vector<std::uint8_t>(text.begin(), text.end()));
-    }
-    void WriteBytes(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-        WriteFileAtomically(Path(name), bytes);
-    }
     json Dump(const std::string& name) {
         EXPECT_EQ(Run({"dump", Path(name)}), 0) << err.str();
         return json::parse(out.str());
     }
-
-    fs::path dir;
-    std::ostringstream out, err;
 };
 
 TEST_F(CliTest, BuildFillsMissingKeysWithNewEventDefaults) {

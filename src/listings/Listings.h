@@ -1,0 +1,32 @@
+// The listings of an event as tables: course variations, team combinations, the overviews of
+// controls, courses and classes, and the control/course relations diagram.
+#pragma once
+
+#include "listings/ListingTable.h"
+
+#include <cstdint>
+#include <string>
+
+class CVudazezDoc;
+class CCourse;
+class CControl;
+
+namespace listings {
+
+ListingTable CourseVariations(const CVudazezDoc& doc);
+ListingTable TeamCombinations(const CVudazezDoc& doc);
+ListingTable ControlOverview(const CVudazezDoc& doc);
+ListingTable CourseOverview(const CVudazezDoc& doc);
+ListingTable ClassOverview(const CVudazezDoc& doc);
+ListingTable ControlCourseRelations(const CVudazezDoc& doc);
+
+// The competitors of the classes that run the course; 0 for a course without a name.
+std::int64_t CourseCompetitors(const CVudazezDoc& doc, const CCourse& course);
+// How many runners pass the control over all courses, relay teams counted per member.
+std::int64_t ControlCompetitors(const CVudazezDoc& doc, const CControl& control);
+// The course's entries as "31 ( 40 / 41 / 42 ) 45", forks in parentheses.
+std::string CourseControlsText(const CCourse& course);
+// Where the control stands in the course: "5", "5B", "Start", "Finish" or "-".
+std::string RelationText(const CVudazezDoc& doc, const CControl& control, const CCourse& course);
+
+} // namespace listings

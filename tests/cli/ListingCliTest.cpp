@@ -1,0 +1,83 @@
+#include "cli/Cli.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+const std::string kExample = ORVANE_SOURCE_DIR "/examples/forest-cup.wcd";
+
+std::vector<std::vector<std::string>> Lines(const std::string& text) {
+    std::vector<std::vector<std::string>> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        std::vector<std::string> cells;
+        std::size_t from = 0;
+        for (std::size_t tab; (tab = line.find('\t', from)) != std::string::npos; from = tab + 1)
+            cells.push_back(line.substr(from, tab - from));
+        cells.push_back(line.substr(from));
+        lines.push_back(cells);
+    }
+    return lines;
+}
+
+TEST(ListingCliTest, PrintsEachListingAsTabSeparatedRows) {
+    const struct {
+        std::vector<std::string> args;
+        std::size_t lines;
+        std::size_t line;
+        std::vector<std::string> cells;
+    } cases[] = {
+        // Relay: three three-way fork groups, 27 variations; no other course forks.
+        {{"variations", kExample}, 28, 0, {"Course", "Variation code", "Length", "Controls"}},
+        {{"variations", kExample},
+         28,
+         27,
+         {"Relay", "  26 (CCC)", "13285", "S1 31 36 42 45 52 56 55 60 62 66 72 F1"}},
+        {{"teams", kExample}, 28, 2, {"Relay", "2", "   1 (BAA)", "  14 (CBB)", "  24 (ACC)", ""}},
+        {{"listing", "controls", kExample},
+         46,
+         0,
+         {"", "Description", "Type", "X coor.", "Y coor.", "Punch pattern", "Competitors estimate"}},
+        {{"listing", "controls", kExample},
+         46,
+         3,
+         {"33", "|1.6|8.3||11.5|", "Normal", "89.0", "175.5", "C58A4F14D99E6328EDB277", "105"}},
+        {{"listing", "courses", kExample},
+         9,
+         8,
+         {"Relay", "12195", "140 m", "S1",
+          "31 36 ( 40 / 41 / 42) 45 ( 50 / 51 / 52) ( 53 / 54 / 56) 55 ( 58 / 59 / 60) 62 66 72", "F1",
+          "42"}},
+        {{"listing", "classes", kExample}, 15, 1, {"D12", "E", "12"}},
+        {{"listing", "relations", kExample}, 46, 0, {"", "A", "B", "C", "D", "E", "N", "Open", "Relay"}},
+        {{"listing", "relations", kExample}, 46, 45, {"S2", "-", "-", "-", "-", "Start", "Start", "-", "-"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args[1] + " line " + std::to_string(c.line));
+        std::ostringstream out, err;
+        ASSERT_EQ(cli::Run(c.args, out, err), 0) << err.str();
+        const auto lines = Lines(out.str());
+        ASSERT_EQ(lines.size(), c.lines);
+        EXPECT_EQ(lines[c.line], c.cells);
+    }
+}
+
+TEST(ListingCliTest, UnknownKindOrUnreadableFileGivesStatus2) {
+    const std::vector<std::string> cases[] = {
+        {"listing", "punches", kExample},
+        {"listing", "controls", "/no/such/event.wcd"},
+        {"variations", "/no/such/event.wcd"},
+        {"teams"},
+        {"listing", kExample},
+    };
+    for (const auto& args : cases) {
+        std::ostringstream out, err;
+        EXPECT_EQ(cli::Run(args, out, err), 2) << args.back();
+        EXPECT_TRUE(out.str().empty());
+        EXPECT_FALSE(err.str().empty());
+    }
+}
+
+} // namespace
