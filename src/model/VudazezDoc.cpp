@@ -52,17 +52,29 @@ void CVudazezDoc::ClearControlCache() {
     cacheValid_ = false;
     cachedControl_ = nullptr;
     cachedCode_.clear();
+    indexValid_ = false;
+    controlIndex_.clear();
 }
 
 CControl* CVudazezDoc::FindControl(std::string_view code) {
     if (cacheValid_ && cachedCode_ == code) return cachedControl_;
-    cachedControl_ = controls_.Find(code);
+    // Every control list of every variation looks its codes up here: keep it off the list walk.
+    if (!indexValid_) {
+        controlIndex_.clear();
+        for (const auto& c : controls_)
+            controlIndex_.emplace(c->Code(), c.get());
+        indexValid_ = true;
+    }
+    const std::string wanted = utf8::Trim(utf8::Prefix(code, 199));
+    const auto it = wanted.empty() ? controlIndex_.end() : controlIndex_.find(wanted);
+    cachedControl_ = it == controlIndex_.end() ? nullptr : it->second;
     cachedCode_ = std::string(code);
     cacheValid_ = true;
     return cachedControl_;
 }
 
 void CVudazezDoc::SortLists() {
+    ClearControlCache();
     controls_.Sort();
     courses_.Sort();
     classes_.Sort();
