@@ -32,7 +32,7 @@ struct ListingColumn {
 //   ControlRow: description columns C to H joined by "|"; a column is empty (kind 0), a symbol
 //     code ("1.3"), two symbol codes "1.3+8.2", a quoted text "\"2\"", or two quoted texts
 //     "\"3\"&\"2\"" ("\"3\"/\"2\"" when the diagonal line is drawn).
-//   Punch: the stored pattern bytes, two upper-case hex digits each, no separator.
+//   Punch: the set pin positions in ascending order, separated by blanks ("" when none).
 struct ListingCell {
     CellKind kind = CellKind::Centred;
     std::string text;

@@ -107,11 +107,13 @@ std::string DescriptionRowText(const CControl& control) {
 }
 
 std::string PunchPatternText(const PunchPattern& punch) {
-    static const char digits[] = "0123456789ABCDEF";
+    // Position i is bit i mod 8 of byte i / 8, least significant bit first.
     std::string s;
-    for (const std::uint8_t b : punch.bytes) {
-        s += digits[b >> 4];
-        s += digits[b & 15];
+    for (std::size_t i = 0; i < punch.bytes.size() * 8; ++i) {
+        if (punch.bytes[i / 8] & (1u << (i % 8))) {
+            if (!s.empty()) s += ' ';
+            s += std::to_string(i);
+        }
     }
     return s;
 }

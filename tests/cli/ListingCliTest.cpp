@@ -43,7 +43,10 @@ TEST(ListingCliTest, PrintsEachListingAsTabSeparatedRows) {
         {{"listing", "controls", kExample},
          46,
          3,
-         {"33", "|1.6|8.3||11.5|", "Normal", "89.0", "175.5", "C58A4F14D99E6328EDB277", "105"}},
+         {"33", "|1.6|8.3||11.5|", "Normal", "89.0", "175.5",
+          "0 2 6 7 9 11 15 16 17 18 19 22 26 28 32 35 36 38 39 41 42 43 44 47 48 49 53 54 59 61 64 66 "
+          "67 69 70 71 73 76 77 79 80",
+          "105"}},
         {{"listing", "courses", kExample},
          9,
          8,

@@ -140,7 +140,7 @@ TEST_F(ListingsTest, ControlOverviewShowsDescriptionPunchAndEstimate) {
     for (const auto& row : t.rows)
         EXPECT_EQ(row.height, (RowHeight{40, 1, -1}));
     EXPECT_EQ(Row(t, 2), (std::vector<std::string>{"41", "|1.6|8.3+8.2|\"2\"||\"3\"/\"2\"", "Normal", "123.4",
-                                                   "-5.6", "001FA0", "30"}));
+                                                   "-5.6", "8 9 10 11 12 21 23", "30"}));
     EXPECT_EQ(t.rows[2].cells[1].kind, CellKind::ControlRow);
     ASSERT_TRUE(t.rows[2].cells[1].control);
     EXPECT_EQ(t.rows[2].cells[1].control->columns[3].first, "1.6");
