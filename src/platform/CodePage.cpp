@@ -66,7 +66,12 @@ std::string ToUtf8(std::string_view bytes, CodePage cp) {
     return out;
 }
 
-std::optional<std::string> FromUtf8(std::string_view text, CodePage cp) {
+namespace {
+
+// Encodes text; a character outside the page becomes `replacement`, or fails the whole text
+// when there is none.
+std::optional<std::string> Encode(std::string_view text, CodePage cp, std::optional<char> replacement) {
+    const auto& rev = Reverse(cp);
     std::string out;
     out.reserve(text.size());
     std::size_t i = 0;
@@ -75,27 +80,23 @@ std::optional<std::string> FromUtf8(std::string_view text, CodePage cp) {
             out += text[i++];
             continue;
         }
-        const char32_t ch = utf8::Next(text, i);
-        const auto& rev = Reverse(cp);
-        const auto it = rev.find(ch);
-        if (it == rev.end()) return std::nullopt;
-        out += it->second;
+        const auto it = rev.find(utf8::Next(text, i));
+        if (it != rev.end())
+            out += it->second;
+        else if (replacement)
+            out += *replacement;
+        else
+            return std::nullopt;
     }
     return out;
 }
 
+} // namespace
+
+std::optional<std::string> FromUtf8(std::string_view text, CodePage cp) {
+    return Encode(text, cp, std::nullopt);
+}
+
 std::string FromUtf8Lossy(std::string_view text, CodePage cp) {
-    std::string out;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        if (static_cast<unsigned char>(text[i]) < 0x80) {
-            out += text[i++];
-            continue;
-        }
-        const char32_t ch = utf8::Next(text, i);
-        const auto& rev = Reverse(cp);
-        const auto it = rev.find(ch);
-        out += it == rev.end() ? '?' : it->second;
-    }
-    return out;
+    return *Encode(text, cp, '?');
 }
