@@ -1,6 +1,8 @@
 #include "model/ConsistencyCheck.h"
 #include "model/VudazezDoc.h"
 
+#include "EventBuilder.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -39,22 +41,13 @@ public:
 class ConsistencyCheckTest : public ::testing::Test {
 protected:
     CControl* Control(const std::string& code, int type = TypeNormal) {
-        auto c = std::make_unique<CControl>(&doc);
-        c->SetName(code);
-        c->type = type;
-        return doc.AddLoadedControl(std::move(c));
+        return build::Control(doc, code, type);
     }
     // A course S1 -> entries -> F1 with a start and a finish that exist.
     CCourse* Course(const std::string& name, std::vector<CourseEntry> entries = {}) {
         if (!doc.FindControl("S1")) Control("S1", TypeStart);
         if (!doc.FindControl("F1")) Control("F1", TypeFinishFull);
-        auto c = std::make_unique<CCourse>(&doc);
-        c->SetName(name);
-        c->start = "S1";
-        c->finish = "F1";
-        c->entries = std::move(entries);
-        c->UpdateVariations();
-        return doc.AddLoadedCourse(std::move(c));
+        return build::Course(doc, name, "S1", "F1", std::move(entries));
     }
     static CourseEntry Plain(const std::string& code) {
         CourseEntry e;
@@ -95,10 +88,7 @@ TEST_F(ConsistencyCheckTest, EmptyEventGivesOnlyTheHeadings) {
 TEST_F(ConsistencyCheckTest, ErrorsStandUnderTheirHeadingWithTheirRecord) {
     CCourse* bad = Course("A", {Plain("99")});
     Course("B", {Plain("S1")}); // a start point may stand in the running order
-    auto cls = std::make_unique<CClass>(&doc);
-    cls->SetName("H21");
-    cls->course = "A";
-    doc.AddLoadedClass(std::move(cls));
+    build::Class(doc, "H21", "A");
 
     const CheckResult r = RunCheck(doc, true);
     EXPECT_FALSE(r.allWell);
@@ -206,10 +196,7 @@ TEST_F(ConsistencyCheckTest, ClassNeedsItsCourseByExactName) {
 TEST_F(ConsistencyCheckTest, CheckBeforePrintingWithoutAWindowRunsTheCheck) {
     Stops person;
     doc.SetPerson(&person);
-    auto cls = std::make_unique<CClass>(&doc);
-    cls->SetName("H21");
-    cls->course = "none";
-    doc.AddLoadedClass(std::move(cls));
+    build::Class(doc, "H21", "none");
     EXPECT_FALSE(doc.CheckBeforePrinting(true));
     EXPECT_TRUE(doc.CheckBeforePrinting(false));
     EXPECT_TRUE(person.shown.empty());

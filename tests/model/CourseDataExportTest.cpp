@@ -3,6 +3,8 @@
 #include "platform/FileError.h"
 #include "platform/FileIO.h"
 
+#include "EventBuilder.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -28,33 +30,18 @@ CourseEntry Fork(const std::string& a, const std::string& b) {
 class CourseDataExportTest : public ::testing::Test {
 protected:
     void AddControl(const std::string& code, int type = TypeNormal, Point at = {}) {
-        auto c = std::make_unique<CControl>(&doc);
-        c->SetName(code);
-        c->type = type;
-        c->position = at;
-        doc.AddLoadedControl(std::move(c));
+        build::Control(doc, code, type, at);
     }
     // An empty length text means the calculated length.
     void AddCourse(const std::string& name, const std::string& start, const std::string& finish,
                    std::vector<CourseEntry> entries, const std::string& length = "",
                    const std::string& climb = "") {
-        auto c = std::make_unique<CCourse>(&doc);
-        c->SetName(name);
-        c->start = start;
-        c->finish = finish;
-        c->entries = std::move(entries);
+        CCourse* c = build::Course(doc, name, start, finish, std::move(entries));
         c->length = length;
         c->useCalculatedLength = length.empty();
         c->climb = climb;
-        c->UpdateVariations();
-        doc.AddLoadedCourse(std::move(c));
     }
-    void AddClass(const std::string& name, const std::string& course) {
-        auto c = std::make_unique<CClass>(&doc);
-        c->SetName(name);
-        c->course = course;
-        doc.AddLoadedClass(std::move(c));
-    }
+    void AddClass(const std::string& name, const std::string& course) { build::Class(doc, name, course); }
 
     CVudazezDoc doc;
 };

@@ -3,6 +3,8 @@
 #include "platform/ViewObserver.h"
 #include "platform/WindowOpener.h"
 
+#include "EventBuilder.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -47,20 +49,12 @@ protected:
         doc.SetWindowOpener(&script);
         doc.AddObserver(&script);
     }
-    CControl* Add(const std::string& code) {
-        auto c = std::make_unique<CControl>(&doc);
-        c->SetName(code);
-        return doc.AddLoadedControl(std::move(c));
-    }
+    CControl* Add(const std::string& code) { return build::Control(doc, code); }
     CCourse* AddCourse(const std::string& name, std::vector<std::string> codes) {
-        auto c = std::make_unique<CCourse>(&doc);
-        c->SetName(name);
-        for (auto& code : codes) {
-            CourseEntry e;
-            e.codes[0] = code;
-            c->entries.push_back(e);
-        }
-        return doc.AddLoadedCourse(std::move(c));
+        std::vector<CourseEntry> entries;
+        for (auto& code : codes)
+            entries.push_back(build::Entry({code}));
+        return build::Course(doc, name, "", "", std::move(entries));
     }
     std::vector<std::string> ControlCodes() const {
         std::vector<std::string> v;

@@ -1,6 +1,8 @@
 #include "listings/Listings.h"
 #include "model/VudazezDoc.h"
 
+#include "EventBuilder.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -8,35 +10,18 @@ namespace {
 class ListingsTest : public ::testing::Test {
 protected:
     CControl* Control(const std::string& code, int type = TypeNormal, Point at = {}) {
-        auto c = std::make_unique<CControl>(&doc);
-        c->SetName(code);
-        c->type = type;
-        c->position = at;
-        return doc.AddLoadedControl(std::move(c));
+        return build::Control(doc, code, type, at);
     }
     // Entries given as code lists: one code an ordinary entry, several a fork.
     CCourse* Course(const std::string& name, const std::vector<std::vector<std::string>>& entries,
                     const std::string& start = "S1", const std::string& finish = "F1") {
-        auto c = std::make_unique<CCourse>(&doc);
-        c->SetName(name);
-        c->start = start;
-        c->finish = finish;
-        for (const auto& codes : entries) {
-            CourseEntry e;
-            e.branched = codes.size() > 1 ? 1 : 0;
-            for (std::size_t b = 0; b < codes.size(); ++b)
-                e.codes[b] = codes[b];
-            c->entries.push_back(e);
-        }
-        c->UpdateVariations();
-        return doc.AddLoadedCourse(std::move(c));
+        std::vector<CourseEntry> list;
+        for (const auto& codes : entries)
+            list.push_back(build::Entry(codes));
+        return build::Course(doc, name, start, finish, std::move(list));
     }
     CClass* Class(const std::string& name, const std::string& course, int competitors) {
-        auto c = std::make_unique<CClass>(&doc);
-        c->SetName(name);
-        c->course = course;
-        c->competitors = competitors;
-        return doc.AddLoadedClass(std::move(c));
+        return build::Class(doc, name, course, competitors);
     }
     static std::vector<std::string> Column(const ListingTable& t, std::size_t col) {
         std::vector<std::string> v;

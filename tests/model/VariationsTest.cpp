@@ -1,6 +1,8 @@
 #include "model/VudazezDoc.h"
 #include "platform/MulDiv.h"
 
+#include "EventBuilder.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -8,30 +10,21 @@ namespace {
 class VariationsTest : public ::testing::Test {
 protected:
     CControl* Control(const std::string& code, int type = TypeNormal, Point at = {}) {
-        auto c = std::make_unique<CControl>(&doc);
-        c->SetName(code);
-        c->type = type;
-        c->position = at;
-        return doc.AddLoadedControl(std::move(c));
+        return build::Control(doc, code, type, at);
     }
     // Entries: "31" ordinary; "40|41" a fork with branches A and B.
     CCourse* Course(const std::string& name, std::vector<std::string> entries, std::string start = "S1",
                     std::string finish = "F1") {
-        auto c = std::make_unique<CCourse>(&doc);
-        c->SetName(name);
-        c->start = start;
-        c->finish = finish;
+        std::vector<CourseEntry> list;
         for (const auto& e : entries) {
-            CourseEntry entry;
-            std::size_t b = 0, from = 0;
+            std::vector<std::string> codes;
+            std::size_t from = 0;
             for (std::size_t bar; (bar = e.find('|', from)) != std::string::npos; from = bar + 1)
-                entry.codes[b++] = e.substr(from, bar - from);
-            entry.codes[b] = e.substr(from);
-            entry.branched = b > 0 ? 1 : 0;
-            c->entries.push_back(entry);
+                codes.push_back(e.substr(from, bar - from));
+            codes.push_back(e.substr(from));
+            list.push_back(build::Entry(codes));
         }
-        c->UpdateVariations();
-        return doc.AddLoadedCourse(std::move(c));
+        return build::Course(doc, name, start, finish, std::move(list));
     }
     static std::string Codes(const VariationControlList& l) {
         std::string s;
@@ -136,8 +129,8 @@ TEST_F(VariationsTest, CalculatedLength) {
     Control("F1", TypeFinishFull, {300, 1400});
     EXPECT_EQ(Course("A", {"31"})->GetCalculatedLength(0), 2250);
     EXPECT_EQ(Course("B", {})->GetCalculatedLength(0), MulDiv(1431, 15000, 10000)); // start to finish
-    EXPECT_EQ(Course("C", {"31"}, "S1", "F9")->GetCalculatedLength(0), 0);            // finish missing
-    EXPECT_EQ(Course("D", {"31", "77"})->GetCalculatedLength(0), 0);                 // a control missing
+    EXPECT_EQ(Course("C", {"31"}, "S1", "F9")->GetCalculatedLength(0), 0);          // finish missing
+    EXPECT_EQ(Course("D", {"31", "77"})->GetCalculatedLength(0), 0);                // a control missing
 
     doc.SetMapScale(10000);
     Control("S2", TypeStart, {0, 0});
