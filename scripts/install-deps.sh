@@ -6,6 +6,10 @@ packages=(
     build-essential cmake ninja-build ccache pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
     clang libclang-rt-14-dev
+    qt6-base-dev
+    fonts-liberation2 # Liberation Sans has Arial's metrics, so text measures as designed
+    poppler-utils     # pdfinfo, used by the PDF tests
+    libwmf-bin        # wmf2svg, an outside reader for the metafiles we write
 )
 
 missing=()
