@@ -2,6 +2,7 @@
 #include "cli/Cli.h"
 
 #include "cli/EventJson.h"
+#include "cli/SymbolsCommand.h"
 #include "listings/Listings.h"
 #include "model/ConsistencyCheck.h"
 #include "model/CourseDataExport.h"
@@ -36,6 +37,9 @@ const char* const kUsage =
     "  teams EVENT.wcd            the team combinations listing\n"
     "  listing KIND EVENT.wcd     an overview listing; KIND is controls, courses, classes\n"
     "                             or relations (the control/course relations diagram)\n"
+    "  symbols --pdf OUT.pdf [--png DIR] [--library FILE]\n"
+    "                             contact sheet of the symbol library (code, titles and\n"
+    "                             picture of every symbol); --png writes one image each\n"
     "  --help                     show this text\n"
     "\n"
     "Exit status: 0 on success, 1 when check finds errors, 2 when a file cannot be read\n"
@@ -201,6 +205,8 @@ int Listing(const std::vector<std::string>& a, Context& ctx) {
     return PrintListing(a[1], it->second, ctx);
 }
 
+int Symbols(const std::vector<std::string>& a, Context& ctx) { return SymbolsCommand(a, ctx.out, ctx.err); }
+
 struct Command {
     std::size_t arguments;
     std::function<int(const std::vector<std::string>&, Context&)> run;
@@ -221,6 +227,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     }
     static const std::map<std::string, Command> commands = {
         {"dump", {1, Dump}},
+        {"symbols", {2, Symbols, 4}},
         {"build", {2, Build}},
         {"save", {2, Save}},
         {"variations", {1, Variations}},

@@ -43,9 +43,12 @@ std::string CSymbol::GetSortKey() const {
         utf8::Next(code, i);
         chars.push_back(code.substr(start, i - start));
     }
-    const auto isDigit = [&](std::size_t k) { return chars[k].size() == 1 && chars[k][0] >= '0' && chars[k][0] <= '9'; };
+    const auto isDigit = [&](std::size_t k) {
+        return chars[k].size() == 1 && chars[k][0] >= '0' && chars[k][0] <= '9';
+    };
     // "1.1" and "8.1a" take a 0 so that 1.2 sorts before 1.10.
-    if (chars.size() == 3 || (chars.size() >= 4 && isDigit(0) && chars[1] == "." && isDigit(2) && !isDigit(3)))
+    if (chars.size() == 3 ||
+        (chars.size() >= 4 && isDigit(0) && chars[1] == "." && isDigit(2) && !isDigit(3)))
         chars.insert(chars.begin() + 2, "0");
     chars.resize(6, " ");
     std::string key;

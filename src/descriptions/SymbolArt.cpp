@@ -23,12 +23,10 @@ public:
         std::size_t from = 0;
         while (from <= commands.size()) {
             const auto semi = commands.find(';', from);
-            const auto cmd = utf8::Trim(commands.substr(from, semi == std::string_view::npos ? std::string_view::npos
-                                                                                           : semi - from));
-            if (!cmd.empty())
-                One(cmd);
-            if (semi == std::string_view::npos)
-                break;
+            const auto cmd = utf8::Trim(
+                commands.substr(from, semi == std::string_view::npos ? std::string_view::npos : semi - from));
+            if (!cmd.empty()) One(cmd);
+            if (semi == std::string_view::npos) break;
             from = semi + 1;
         }
     }
@@ -39,13 +37,16 @@ private:
     }
 
     std::int32_t X(int x) const {
-        return box_.left + static_cast<std::int32_t>(std::lround(double(x) * (box_.right - box_.left) / kArtSize));
+        return box_.left +
+               static_cast<std::int32_t>(std::lround(double(x) * (box_.right - box_.left) / kArtSize));
     }
     std::int32_t Y(int y) const {
-        return box_.bottom + static_cast<std::int32_t>(std::lround(double(y) * (box_.top - box_.bottom) / kArtSize));
+        return box_.bottom +
+               static_cast<std::int32_t>(std::lround(double(y) * (box_.top - box_.bottom) / kArtSize));
     }
     std::int32_t Len(int v) const {
-        return static_cast<std::int32_t>(std::lround(double(v) * std::abs(box_.right - box_.left) / kArtSize));
+        return static_cast<std::int32_t>(
+            std::lround(double(v) * std::abs(box_.right - box_.left) / kArtSize));
     }
     Point P(int x, int y) const { return {X(x), Y(y)}; }
 
@@ -77,8 +78,7 @@ private:
         if (op == "text") {
             const auto q1 = cmd.find('"');
             const auto q2 = cmd.rfind('"');
-            if (q1 == std::string::npos || q2 == q1)
-                Fail(cmd, "text needs a quoted string");
+            if (q1 == std::string::npos || q2 == q1) Fail(cmd, "text needs a quoted string");
             text = cmd.substr(q1 + 1, q2 - q1 - 1);
             in.str(cmd.substr(0, q1));
             in.clear();
@@ -101,25 +101,21 @@ private:
             try {
                 std::size_t used = 0;
                 n.push_back(std::stoi(word, &used));
-                if (used != word.size())
-                    throw std::invalid_argument(word);
+                if (used != word.size()) throw std::invalid_argument(word);
             } catch (const std::exception&) {
                 Fail(cmd, "\"" + word + "\" is not a whole number");
             }
         }
         const auto need = [&](std::size_t count) {
-            if (n.size() != count)
-                Fail(cmd, "takes " + std::to_string(count) + " numbers");
+            if (n.size() != count) Fail(cmd, "takes " + std::to_string(count) + " numbers");
         };
         const auto inBox = [&](std::initializer_list<std::size_t> idx) {
             for (auto i : idx)
-                if (n[i] < 0 || n[i] > kArtSize)
-                    Fail(cmd, "co-ordinate outside 0..1000");
+                if (n[i] < 0 || n[i] > kArtSize) Fail(cmd, "co-ordinate outside 0..1000");
         };
         const auto allInBox = [&]() {
             for (int v : n)
-                if (v < 0 || v > kArtSize)
-                    Fail(cmd, "co-ordinate outside 0..1000");
+                if (v < 0 || v > kArtSize) Fail(cmd, "co-ordinate outside 0..1000");
         };
         const auto circleRect = [&](int cx, int cy, int rx, int ry) {
             if (cx - rx < 0 || cx + rx > kArtSize || cy - ry < 0 || cy + ry > kArtSize || rx <= 0 || ry <= 0)
@@ -204,14 +200,12 @@ std::vector<SymbolSource> ParseSymbolSource(std::string_view text) {
         throw std::runtime_error("line " + std::to_string(line) + ": " + why);
     };
     const auto finish = [&]() {
-        if (out.empty())
-            return;
+        if (out.empty()) return;
         const SymbolSource& s = out.back();
         for (const auto& [key, index] : kTitleKeys)
             if (!seen.back()[static_cast<std::size_t>(index)])
                 fail(s.line, s.code + " has no title \"" + key + "\"");
-        if (s.draw.empty())
-            fail(s.line, s.code + " has no drawing");
+        if (s.draw.empty()) fail(s.line, s.code + " has no drawing");
     };
 
     std::istringstream in{std::string(text)};
@@ -219,26 +213,21 @@ std::vector<SymbolSource> ParseSymbolSource(std::string_view text) {
     for (std::string raw; std::getline(in, raw);) {
         ++lineNo;
         const std::string line = utf8::Trim(raw);
-        if (line.empty() || line[0] == '#')
-            continue;
+        if (line.empty() || line[0] == '#') continue;
         if (line.front() == '[') {
-            if (line.back() != ']' || line.size() < 3)
-                fail(lineNo, "a symbol starts with [CODE]");
+            if (line.back() != ']' || line.size() < 3) fail(lineNo, "a symbol starts with [CODE]");
             finish();
             SymbolSource s;
             s.code = line.substr(1, line.size() - 2);
             s.line = lineNo;
-            if (!codes.insert(s.code).second)
-                fail(lineNo, s.code + " is given twice");
+            if (!codes.insert(s.code).second) fail(lineNo, s.code + " is given twice");
             out.push_back(std::move(s));
             seen.push_back({});
             continue;
         }
         const auto eq = line.find('=');
-        if (eq == std::string::npos)
-            fail(lineNo, "expected key = value");
-        if (out.empty())
-            fail(lineNo, "a value before the first [CODE]");
+        if (eq == std::string::npos) fail(lineNo, "expected key = value");
+        if (out.empty()) fail(lineNo, "a value before the first [CODE]");
         const std::string key = utf8::Trim(line.substr(0, eq));
         const std::string value = utf8::Trim(line.substr(eq + 1));
         SymbolSource& s = out.back();

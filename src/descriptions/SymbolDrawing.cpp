@@ -20,13 +20,10 @@ Rect SymbolPictureRect(const CSymbol& s, const Rect& box) {
 }
 
 void DrawSymbol(const CSymbol& symbol, Surface& surface, const Rect& box, bool always) {
-    if (!symbol.HasPicture())
-        return;
-    if (!always && !surface.RectVisible(box))
-        return;
+    if (!symbol.HasPicture()) return;
+    if (!always && !surface.RectVisible(box)) return;
     const auto mf = Metafile::Parse(symbol.metafile);
-    if (!mf)
-        return;
+    if (!mf) return;
     surface.SaveState();
     PlayMetafile(*mf, surface, SymbolPictureRect(symbol, box), Rect{0, 0, symbol.xExtent, symbol.yExtent});
     surface.RestoreState();

@@ -150,7 +150,8 @@ void CSymbolLibrary::Sort() {
         std::string key = s->GetSortKey();
         keyed.emplace_back(std::move(key), std::move(s));
     }
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 0; i < keyed.size(); ++i)
         symbols_[i] = std::move(keyed[i].second);
 }

@@ -104,7 +104,8 @@ bool WmfRecordOk(std::uint16_t function, const RecordReader& r) {
         const std::uint16_t polygons = r.U16(0);
         if (!Fits(r, 2 + 2ull * polygons)) return false;
         std::uint64_t points = 0;
-        for (std::size_t i = 0; i < polygons; ++i) points += r.U16(2 + 2 * i);
+        for (std::size_t i = 0; i < polygons; ++i)
+            points += r.U16(2 + 2 * i);
         return Fits(r, 2 + 2ull * polygons + 4 * points);
     }
     case wmf::TextOut: {
@@ -211,7 +212,8 @@ bool EmfRecordOk(std::uint32_t type, const RecordReader& r) {
         const std::uint64_t pointSize = (type == emf::PolyPolyline || type == emf::PolyPolygon) ? 8 : 4;
         if (!Fits(r, 24 + 4 * polygons + pointSize * total)) return false;
         std::uint64_t sum = 0;
-        for (std::size_t i = 0; i < polygons; ++i) sum += r.U32(24 + 4 * i);
+        for (std::size_t i = 0; i < polygons; ++i)
+            sum += r.U32(24 + 4 * i);
         return sum == total;
     }
     case emf::ExtCreatePen:
@@ -262,7 +264,8 @@ std::optional<Metafile> Metafile::Parse(std::span<const std::uint8_t> bytes, std
             if (total - pos < 8) return Fail(error, "A metafile record is truncated");
             const std::uint32_t type = all.U32(pos);
             const std::uint32_t size = all.U32(pos + 4);
-            if (size < 8 || size > total - pos) return Fail(error, "A metafile record has an impossible size");
+            if (size < 8 || size > total - pos)
+                return Fail(error, "A metafile record has an impossible size");
             const MetafileRecord rec{type, pos + 8, size - 8};
             if (!EmfRecordOk(type, RecordReader(bytes.subspan(rec.offset, rec.size))))
                 return Fail(error, "A metafile record holds more than its size");
@@ -285,7 +288,8 @@ std::optional<Metafile> Metafile::Parse(std::span<const std::uint8_t> bytes, std
         const RecordReader header(bytes.subspan(start));
         if (header.Size() < kWmfHeaderSize) return Fail(error, "Not a metafile");
         const std::uint16_t kind = header.U16(0);
-        if ((kind != 1 && kind != 2) || header.U16(2) != kWmfHeaderSize / 2) return Fail(error, "Not a metafile");
+        if ((kind != 1 && kind != 2) || header.U16(2) != kWmfHeaderSize / 2)
+            return Fail(error, "Not a metafile");
         const std::uint64_t total = 2ull * header.U32(6);
         if (total < kWmfHeaderSize) return Fail(error, "The metafile header has an impossible size");
         if (total > header.Size()) return Fail(error, "The metafile is truncated");
@@ -294,7 +298,8 @@ std::optional<Metafile> Metafile::Parse(std::span<const std::uint8_t> bytes, std
             if (total - pos < 6) return Fail(error, "A metafile record is truncated");
             const std::uint64_t size = 2ull * header.U32(pos);
             const std::uint16_t function = header.U16(pos + 4);
-            if (size < 6 || size > total - pos) return Fail(error, "A metafile record has an impossible size");
+            if (size < 6 || size > total - pos)
+                return Fail(error, "A metafile record has an impossible size");
             const MetafileRecord rec{function, start + pos + 6, static_cast<std::size_t>(size - 6)};
             if (!WmfRecordOk(function, RecordReader(bytes.subspan(rec.offset, rec.size))))
                 return Fail(error, "A metafile record holds more than its size");

@@ -13,7 +13,16 @@
 
 namespace {
 
-enum MapMode { MmText = 1, MmLoMetric, MmHiMetric, MmLoEnglish, MmHiEnglish, MmTwips, MmIsotropic, MmAnisotropic };
+enum MapMode {
+    MmText = 1,
+    MmLoMetric,
+    MmHiMetric,
+    MmLoEnglish,
+    MmHiEnglish,
+    MmTwips,
+    MmIsotropic,
+    MmAnisotropic
+};
 
 constexpr std::uint32_t kPsNull = 5;
 constexpr std::uint32_t kPsGeometric = 0x00010000;
@@ -40,9 +49,9 @@ struct Affine {
 
 // first, then second.
 Affine Then(const Affine& first, const Affine& s) {
-    return {s.a * first.a + s.c * first.b, s.b * first.a + s.d * first.b, s.a * first.c + s.c * first.d,
-            s.b * first.c + s.d * first.d, s.a * first.e + s.c * first.f + s.e,
-            s.b * first.e + s.d * first.f + s.f};
+    return {s.a * first.a + s.c * first.b,       s.b * first.a + s.d * first.b,
+            s.a * first.c + s.c * first.d,       s.b * first.c + s.d * first.d,
+            s.a * first.e + s.c * first.f + s.e, s.b * first.e + s.d * first.f + s.f};
 }
 
 std::int32_t Round(double v) {
@@ -141,13 +150,14 @@ std::string AnsiToUtf8(std::span<const std::uint8_t> bytes) {
                   CodePage::Windows1252);
 }
 
-// Points of the arc from the ray towards start to the ray towards end, counter-clockwise as
-// seen with y pointing down; the whole ellipse when full.
-std::vector<DPoint> ArcPoints(DPoint tl, DPoint br, DPoint start, DPoint end, bool full) {
+// Points of the arc from the ray towards start to the ray towards end, with growing angle
+// where y points up (positive) or down; the whole ellipse when full.
+std::vector<DPoint> ArcPoints(DPoint tl, DPoint br, DPoint start, DPoint end, bool full, bool positive) {
+    const double sign = positive ? 1 : -1;
     const double cx = (tl.x + br.x) / 2, cy = (tl.y + br.y) / 2;
     const double rx = std::abs(br.x - tl.x) / 2, ry = std::abs(br.y - tl.y) / 2;
     auto angle = [&](DPoint p) {
-        return std::atan2(-(p.y - cy) / (ry > 0 ? ry : 1), (p.x - cx) / (rx > 0 ? rx : 1));
+        return std::atan2(sign * (p.y - cy) / (ry > 0 ? ry : 1), (p.x - cx) / (rx > 0 ? rx : 1));
     };
     const double twoPi = 2 * std::numbers::pi;
     double a0 = 0, sweep = twoPi;
@@ -155,13 +165,14 @@ std::vector<DPoint> ArcPoints(DPoint tl, DPoint br, DPoint start, DPoint end, bo
         a0 = angle(start);
         sweep = angle(end) - a0;
         if (!std::isfinite(sweep)) sweep = twoPi;
-        while (sweep <= 0) sweep += twoPi;
+        while (sweep <= 0)
+            sweep += twoPi;
     }
     const int n = std::max(2, static_cast<int>(std::ceil(sweep / twoPi * kCircleSegments)));
     std::vector<DPoint> pts;
     for (int i = 0; i <= n; ++i) {
         const double t = a0 + sweep * i / n;
-        pts.push_back({cx + rx * std::cos(t), cy - ry * std::sin(t)});
+        pts.push_back({cx + rx * std::cos(t), cy + sign * ry * std::sin(t)});
     }
     if (full) pts.pop_back();
     return pts;
@@ -207,18 +218,17 @@ private:
             if (rec.type == wmf::SetWindowExt && !ext && p.x != 0 && p.y != 0) ext = p;
         }
         const auto& placeable = mf_.Placeable();
-        if (org || ext) {
-            const DPoint o = org.value_or(DPoint{});
-            const DPoint e = ext.value_or(DPoint{1, 1});
-            frame_ = {o.x, o.y, o.x + e.x, o.y + e.y};
-        } else if (placeable) {
-            const Rect& b = placeable->bounds;
-            frame_ = {double(b.left), double(b.top), double(b.right), double(b.bottom)};
-        } else if (window) {
-            frame_ = {double(window->left), double(window->top), double(window->right), double(window->bottom)};
-        } else {
-            frame_ = {0, 0, std::abs(double(box_.right) - box_.left), std::abs(double(box_.bottom) - box_.top)};
+        DPoint fallbackOrg,
+            fallbackExt{std::abs(double(box_.right) - box_.left), std::abs(double(box_.bottom) - box_.top)};
+        if (placeable || window) {
+            const Rect& r = placeable ? placeable->bounds : *window;
+            fallbackOrg = {double(r.left), double(r.top)};
+            fallbackExt = {double(r.right) - r.left, double(r.bottom) - r.top};
         }
+        // A file that sets its extent but not its origin starts from (0, 0).
+        const DPoint o = org.value_or(ext ? DPoint{} : fallbackOrg);
+        const DPoint e = ext.value_or(fallbackExt);
+        frame_ = {o.x, o.y, o.x + e.x, o.y + e.y};
         // Units of the fixed mapping modes: the placeable header says how large a unit is;
         // given extents are hundredths of a millimetre; otherwise a 96 dpi screen.
         const double perMm = placeable ? placeable->unitsPerInch / 25.4 : window ? 100.0 : 96 / 25.4;
@@ -242,7 +252,8 @@ private:
             frame_ = {double(h.bounds.left), double(h.bounds.top), double(h.bounds.right),
                       double(h.bounds.bottom)};
         if (frame_.right == frame_.left || frame_.bottom == frame_.top)
-            frame_ = {0, 0, std::abs(double(box_.right) - box_.left), std::abs(double(box_.bottom) - box_.top)};
+            frame_ = {0, 0, std::abs(double(box_.right) - box_.left),
+                      std::abs(double(box_.bottom) - box_.top)};
     }
 
     Affine PageMap() const {
@@ -252,11 +263,21 @@ private:
             sy = -unitsPerMm_.y * mm;
         };
         switch (dc_.mapMode) {
-        case MmLoMetric: fixed(0.1); break;
-        case MmHiMetric: fixed(0.01); break;
-        case MmLoEnglish: fixed(0.254); break;
-        case MmHiEnglish: fixed(0.0254); break;
-        case MmTwips: fixed(25.4 / 1440); break;
+        case MmLoMetric:
+            fixed(0.1);
+            break;
+        case MmHiMetric:
+            fixed(0.01);
+            break;
+        case MmLoEnglish:
+            fixed(0.254);
+            break;
+        case MmHiEnglish:
+            fixed(0.0254);
+            break;
+        case MmTwips:
+            fixed(25.4 / 1440);
+            break;
         case MmIsotropic:
         case MmAnisotropic:
             sx = dc_.vpExt.x / dc_.winExt.x;
@@ -267,7 +288,8 @@ private:
                 sy = std::copysign(m, sy);
             }
             break;
-        default: break;
+        default:
+            break;
         }
         return {sx, 0, 0, sy, dc_.vpOrg.x - dc_.winOrg.x * sx, dc_.vpOrg.y - dc_.winOrg.y * sy};
     }
@@ -291,11 +313,15 @@ private:
     Point Map(DPoint p) { return ToPoint(MapD(p)); }
     double ScaleX() { return std::hypot(Total().a, Total().b); }
     double ScaleY() { return std::hypot(Total().c, Total().d); }
-    // The box mirrors the picture when it does not turn the device's y-down into y-up
-    // alone; arcs then run the other way round.
+    // Arcs run counter-clockwise as the device that recorded them saw it; a mirrored box
+    // turns that round on the surface.
     bool Mirrored() const {
-        const Affine m = BoxMap();
-        return m.a * m.d > 0;
+        return (std::int64_t{box_.right} - box_.left) * (std::int64_t{box_.bottom} - box_.top) > 0;
+    }
+    // Whether counter-clockwise on the device is the growing angle in logical co-ordinates.
+    bool ArcsGrowAngles() {
+        const Affine& m = Total();
+        return (m.a * m.d - m.b * m.c > 0) != Mirrored();
     }
 
     void SetMapMode(std::uint32_t mode) {
@@ -330,7 +356,7 @@ private:
     void UsePen() {
         Pen p;
         const std::uint32_t style = dc_.pen.style & 0xF;
-        static constexpr PenStyle kStyles[] = {PenStyle::Solid, PenStyle::Dash, PenStyle::Dot,
+        static constexpr PenStyle kStyles[] = {PenStyle::Solid,   PenStyle::Dash,       PenStyle::Dot,
                                                PenStyle::DashDot, PenStyle::DashDotDot, PenStyle::Null};
         p.style = style < 6 ? kStyles[style] : style == 8 ? PenStyle::Dot : PenStyle::Solid;
         p.color = dc_.pen.color;
@@ -349,13 +375,19 @@ private:
     void UseBrush() {
         Brush b;
         switch (dc_.brush.style) {
-        case kBsSolid: b.style = BrushStyle::Solid; break;
-        case kBsNull: b.style = BrushStyle::Null; break;
+        case kBsSolid:
+            b.style = BrushStyle::Solid;
+            break;
+        case kBsNull:
+            b.style = BrushStyle::Null;
+            break;
         case kBsHatched:
             b.style = BrushStyle::Hatched;
             b.hatch = dc_.brush.hatch <= 5 ? static_cast<Hatch>(dc_.brush.hatch) : Hatch::Horizontal;
             break;
-        default: b.style = BrushStyle::Solid; break; // a pattern: its colour is not known here
+        default:
+            b.style = BrushStyle::Solid;
+            break; // a pattern: its colour is not known here
         }
         b.color = dc_.brush.color;
         if (dc_.sentBrush != b) {
@@ -396,7 +428,8 @@ private:
 
     void Store(std::uint32_t index, Object o) { objects_.insert_or_assign(index, std::move(o)); }
     void StoreInFreeSlot(Object o) {
-        while (objects_.contains(lowestFree_)) ++lowestFree_;
+        while (objects_.contains(lowestFree_))
+            ++lowestFree_;
         if (lowestFree_ >= kMaxWmfObjects) return;
         objects_.insert_or_assign(lowestFree_, std::move(o));
     }
@@ -446,7 +479,8 @@ private:
     std::vector<Point> MapAll(std::span<const DPoint> pts) {
         std::vector<Point> out;
         out.reserve(pts.size());
-        for (const DPoint& p : pts) out.push_back(Map(p));
+        for (const DPoint& p : pts)
+            out.push_back(Map(p));
         return out;
     }
 
@@ -510,11 +544,21 @@ private:
             UsePen();
             if (shape != Shape::Arc) UseBrush();
             switch (shape) {
-            case Shape::Rectangle: s_.Rectangle(r); break;
-            case Shape::Ellipse: s_.Ellipse(r); break;
-            case Shape::Arc: s_.Arc(r, ps, pe); break;
-            case Shape::Pie: s_.Pie(r, ps, pe); break;
-            case Shape::Chord: s_.Chord(r, ps, pe); break;
+            case Shape::Rectangle:
+                s_.Rectangle(r);
+                break;
+            case Shape::Ellipse:
+                s_.Ellipse(r);
+                break;
+            case Shape::Arc:
+                s_.Arc(r, ps, pe);
+                break;
+            case Shape::Pie:
+                s_.Pie(r, ps, pe);
+                break;
+            case Shape::Chord:
+                s_.Chord(r, ps, pe);
+                break;
             }
             return;
         }
@@ -522,7 +566,7 @@ private:
         if (shape == Shape::Rectangle) {
             pts = {tl, {br.x, tl.y}, br, {tl.x, br.y}};
         } else {
-            pts = ArcPoints(tl, br, start, end, shape == Shape::Ellipse);
+            pts = ArcPoints(tl, br, start, end, shape == Shape::Ellipse, ArcsGrowAngles());
             if (shape == Shape::Pie) pts.push_back({(tl.x + br.x) / 2, (tl.y + br.y) / 2});
         }
         Poly(pts, shape != Shape::Arc);
@@ -553,7 +597,8 @@ private:
         const std::size_t segments = ctrl.empty() ? 0 : (ctrl.size() - 1) / 3;
         if (segments == 0) return;
         std::vector<DPoint> m;
-        for (const auto& p : ctrl) m.push_back(MapD(p));
+        for (const auto& p : ctrl)
+            m.push_back(MapD(p));
         std::vector<Point> out{ToPoint(m[0])};
         for (std::size_t s = 0; s < segments; ++s) {
             const DPoint* c = &m[3 * s];
@@ -601,7 +646,8 @@ private:
     void ClipRect(DPoint tl, DPoint br) {
         if (Total().AxisAligned()) {
             const Point a = Map(tl), b = Map(br);
-            s_.IntersectClipRect({std::min(a.x, b.x), std::max(a.y, b.y), std::max(a.x, b.x), std::min(a.y, b.y)});
+            s_.IntersectClipRect(
+                {std::min(a.x, b.x), std::max(a.y, b.y), std::max(a.x, b.x), std::min(a.y, b.y)});
         } else {
             const DPoint corners[] = {tl, {br.x, tl.y}, br, {tl.x, br.y}};
             s_.ClipPolygon(MapAll(corners));
@@ -638,10 +684,16 @@ private:
 
     // --- Records ------------------------------------------------------------------------------
 
-    static DPoint P16(const RecordReader& r, std::size_t at) { return {double(r.I16(at)), double(r.I16(at + 2))}; }
-    static DPoint P32(const RecordReader& r, std::size_t at) { return {double(r.I32(at)), double(r.I32(at + 4))}; }
+    static DPoint P16(const RecordReader& r, std::size_t at) {
+        return {double(r.I16(at)), double(r.I16(at + 2))};
+    }
+    static DPoint P32(const RecordReader& r, std::size_t at) {
+        return {double(r.I32(at)), double(r.I32(at + 4))};
+    }
     // Plain records store their arguments last to first: y before x.
-    static DPoint Yx(const RecordReader& r, std::size_t at) { return {double(r.I16(at + 2)), double(r.I16(at))}; }
+    static DPoint Yx(const RecordReader& r, std::size_t at) {
+        return {double(r.I16(at + 2)), double(r.I16(at))};
+    }
 
     void Plain(std::uint16_t fn, const RecordReader& r);
     void Enhanced(std::uint32_t type, const RecordReader& r);
@@ -669,13 +721,27 @@ private:
 
 void Player::Plain(std::uint16_t fn, const RecordReader& r) {
     switch (fn) {
-    case wmf::SaveDc: SaveDc(); break;
-    case wmf::RestoreDc: RestoreDc(r.I16(0)); break;
-    case wmf::SetMapMode: SetMapMode(r.U16(0)); break;
-    case wmf::SetWindowOrg: SetOrigin(dc_.winOrg, Yx(r, 0)); break;
-    case wmf::SetWindowExt: SetExtent(dc_.winExt, Yx(r, 0)); break;
-    case wmf::SetViewportOrg: SetOrigin(dc_.vpOrg, Yx(r, 0)); break;
-    case wmf::SetViewportExt: SetExtent(dc_.vpExt, Yx(r, 0)); break;
+    case wmf::SaveDc:
+        SaveDc();
+        break;
+    case wmf::RestoreDc:
+        RestoreDc(r.I16(0));
+        break;
+    case wmf::SetMapMode:
+        SetMapMode(r.U16(0));
+        break;
+    case wmf::SetWindowOrg:
+        SetOrigin(dc_.winOrg, Yx(r, 0));
+        break;
+    case wmf::SetWindowExt:
+        SetExtent(dc_.winExt, Yx(r, 0));
+        break;
+    case wmf::SetViewportOrg:
+        SetOrigin(dc_.vpOrg, Yx(r, 0));
+        break;
+    case wmf::SetViewportExt:
+        SetExtent(dc_.vpExt, Yx(r, 0));
+        break;
     case wmf::OffsetWindowOrg: {
         const DPoint d = Yx(r, 0);
         SetOrigin(dc_.winOrg, {dc_.winOrg.x + d.x, dc_.winOrg.y + d.y});
@@ -692,13 +758,27 @@ void Player::Plain(std::uint16_t fn, const RecordReader& r) {
     case wmf::ScaleViewportExt:
         ScaleExtent(dc_.vpExt, r.I16(6), r.I16(4), r.I16(2), r.I16(0));
         break;
-    case wmf::SetBkMode: dc_.opaque = r.U16(0) == 2; break;
-    case wmf::SetBkColor: dc_.bkColor = ColorOf(r.U32(0)); break;
-    case wmf::SetTextColor: dc_.textColor = ColorOf(r.U32(0)); break;
-    case wmf::SetTextAlign: dc_.align = r.U16(0); break;
-    case wmf::SetPolyFillMode: dc_.fill = r.U16(0) == 2 ? FillMode::Winding : FillMode::Alternate; break;
-    case wmf::SelectObject: Select(r.U16(0)); break;
-    case wmf::DeleteObject: Delete(r.U16(0)); break;
+    case wmf::SetBkMode:
+        dc_.opaque = r.U16(0) == 2;
+        break;
+    case wmf::SetBkColor:
+        dc_.bkColor = ColorOf(r.U32(0));
+        break;
+    case wmf::SetTextColor:
+        dc_.textColor = ColorOf(r.U32(0));
+        break;
+    case wmf::SetTextAlign:
+        dc_.align = r.U16(0);
+        break;
+    case wmf::SetPolyFillMode:
+        dc_.fill = r.U16(0) == 2 ? FillMode::Winding : FillMode::Alternate;
+        break;
+    case wmf::SelectObject:
+        Select(r.U16(0));
+        break;
+    case wmf::DeleteObject:
+        Delete(r.U16(0));
+        break;
     case wmf::CreatePenIndirect: {
         Object o{Object::PenKind};
         o.pen = {r.U16(0), double(r.I16(2)), ColorOf(r.U32(6)), false};
@@ -711,7 +791,9 @@ void Player::Plain(std::uint16_t fn, const RecordReader& r) {
         StoreInFreeSlot(o);
         break;
     }
-    case wmf::CreateFontIndirect: PlainFont(r); break;
+    case wmf::CreateFontIndirect:
+        PlainFont(r);
+        break;
     case wmf::CreatePalette:
     case wmf::CreatePatternBrush:
     case wmf::DibCreatePatternBrush:
@@ -725,13 +807,18 @@ void Player::Plain(std::uint16_t fn, const RecordReader& r) {
         StoreInFreeSlot(o);
         break;
     }
-    case wmf::MoveTo: MoveTo(Yx(r, 0)); break;
-    case wmf::LineTo: LineTo(Yx(r, 0)); break;
+    case wmf::MoveTo:
+        MoveTo(Yx(r, 0));
+        break;
+    case wmf::LineTo:
+        LineTo(Yx(r, 0));
+        break;
     case wmf::Polygon:
     case wmf::Polyline: {
         std::vector<DPoint> pts;
         const std::size_t n = static_cast<std::size_t>(std::max<std::int16_t>(r.I16(0), 0));
-        for (std::size_t i = 0; i < n; ++i) pts.push_back(P16(r, 2 + 4 * i));
+        for (std::size_t i = 0; i < n; ++i)
+            pts.push_back(P16(r, 2 + 4 * i));
         Poly(pts, fn == wmf::Polygon);
         break;
     }
@@ -743,21 +830,41 @@ void Player::Plain(std::uint16_t fn, const RecordReader& r) {
         for (std::size_t i = 0; i < polygons; ++i) {
             const std::uint16_t n = r.U16(2 + 2 * i);
             counts.push_back(n);
-            for (std::size_t k = 0; k < n; ++k, at += 4) pts.push_back(P16(r, at));
+            for (std::size_t k = 0; k < n; ++k, at += 4)
+                pts.push_back(P16(r, at));
         }
         PolyPoly(pts, counts);
         break;
     }
-    case wmf::Rectangle: BoxShape(Shape::Rectangle, Yx(r, 4), Yx(r, 0)); break;
-    case wmf::Ellipse: BoxShape(Shape::Ellipse, Yx(r, 4), Yx(r, 0)); break;
-    case wmf::RoundRect: RoundRect(Yx(r, 8), Yx(r, 4), Yx(r, 0)); break;
-    case wmf::Arc: BoxShape(Shape::Arc, Yx(r, 12), Yx(r, 8), Yx(r, 4), Yx(r, 0)); break;
-    case wmf::Pie: BoxShape(Shape::Pie, Yx(r, 12), Yx(r, 8), Yx(r, 4), Yx(r, 0)); break;
-    case wmf::Chord: BoxShape(Shape::Chord, Yx(r, 12), Yx(r, 8), Yx(r, 4), Yx(r, 0)); break;
-    case wmf::IntersectClipRect: ClipRect(Yx(r, 4), Yx(r, 0)); break;
-    case wmf::TextOut: PlainText(r, false); break;
-    case wmf::ExtTextOut: PlainText(r, true); break;
-    default: break;
+    case wmf::Rectangle:
+        BoxShape(Shape::Rectangle, Yx(r, 4), Yx(r, 0));
+        break;
+    case wmf::Ellipse:
+        BoxShape(Shape::Ellipse, Yx(r, 4), Yx(r, 0));
+        break;
+    case wmf::RoundRect:
+        RoundRect(Yx(r, 8), Yx(r, 4), Yx(r, 0));
+        break;
+    case wmf::Arc:
+        BoxShape(Shape::Arc, Yx(r, 12), Yx(r, 8), Yx(r, 4), Yx(r, 0));
+        break;
+    case wmf::Pie:
+        BoxShape(Shape::Pie, Yx(r, 12), Yx(r, 8), Yx(r, 4), Yx(r, 0));
+        break;
+    case wmf::Chord:
+        BoxShape(Shape::Chord, Yx(r, 12), Yx(r, 8), Yx(r, 4), Yx(r, 0));
+        break;
+    case wmf::IntersectClipRect:
+        ClipRect(Yx(r, 4), Yx(r, 0));
+        break;
+    case wmf::TextOut:
+        PlainText(r, false);
+        break;
+    case wmf::ExtTextOut:
+        PlainText(r, true);
+        break;
+    default:
+        break;
     }
 }
 
@@ -789,15 +896,33 @@ void Player::PlainText(const RecordReader& r, bool extended) {
 
 void Player::Enhanced(std::uint32_t type, const RecordReader& r) {
     switch (type) {
-    case emf::SaveDc: SaveDc(); break;
-    case emf::RestoreDc: RestoreDc(r.I32(0)); break;
-    case emf::SetMapMode: SetMapMode(r.U32(0)); break;
-    case emf::SetWindowOrgEx: SetOrigin(dc_.winOrg, P32(r, 0)); break;
-    case emf::SetWindowExtEx: SetExtent(dc_.winExt, P32(r, 0)); break;
-    case emf::SetViewportOrgEx: SetOrigin(dc_.vpOrg, P32(r, 0)); break;
-    case emf::SetViewportExtEx: SetExtent(dc_.vpExt, P32(r, 0)); break;
-    case emf::ScaleViewportExtEx: ScaleExtent(dc_.vpExt, r.I32(0), r.I32(4), r.I32(8), r.I32(12)); break;
-    case emf::ScaleWindowExtEx: ScaleExtent(dc_.winExt, r.I32(0), r.I32(4), r.I32(8), r.I32(12)); break;
+    case emf::SaveDc:
+        SaveDc();
+        break;
+    case emf::RestoreDc:
+        RestoreDc(r.I32(0));
+        break;
+    case emf::SetMapMode:
+        SetMapMode(r.U32(0));
+        break;
+    case emf::SetWindowOrgEx:
+        SetOrigin(dc_.winOrg, P32(r, 0));
+        break;
+    case emf::SetWindowExtEx:
+        SetExtent(dc_.winExt, P32(r, 0));
+        break;
+    case emf::SetViewportOrgEx:
+        SetOrigin(dc_.vpOrg, P32(r, 0));
+        break;
+    case emf::SetViewportExtEx:
+        SetExtent(dc_.vpExt, P32(r, 0));
+        break;
+    case emf::ScaleViewportExtEx:
+        ScaleExtent(dc_.vpExt, r.I32(0), r.I32(4), r.I32(8), r.I32(12));
+        break;
+    case emf::ScaleWindowExtEx:
+        ScaleExtent(dc_.winExt, r.I32(0), r.I32(4), r.I32(8), r.I32(12));
+        break;
     case emf::SetWorldTransform:
     case emf::ModifyWorldTransform: {
         const Affine x{r.F32(0), r.F32(4), r.F32(8), r.F32(12), r.F32(16), r.F32(20)};
@@ -812,13 +937,27 @@ void Player::Enhanced(std::uint32_t type, const RecordReader& r) {
         dirty_ = true;
         break;
     }
-    case emf::SetBkMode: dc_.opaque = r.U32(0) == 2; break;
-    case emf::SetBkColor: dc_.bkColor = ColorOf(r.U32(0)); break;
-    case emf::SetTextColor: dc_.textColor = ColorOf(r.U32(0)); break;
-    case emf::SetTextAlign: dc_.align = r.U32(0); break;
-    case emf::SetPolyFillMode: dc_.fill = r.U32(0) == 2 ? FillMode::Winding : FillMode::Alternate; break;
-    case emf::SelectObject: Select(r.U32(0)); break;
-    case emf::DeleteObject: Delete(r.U32(0)); break;
+    case emf::SetBkMode:
+        dc_.opaque = r.U32(0) == 2;
+        break;
+    case emf::SetBkColor:
+        dc_.bkColor = ColorOf(r.U32(0));
+        break;
+    case emf::SetTextColor:
+        dc_.textColor = ColorOf(r.U32(0));
+        break;
+    case emf::SetTextAlign:
+        dc_.align = r.U32(0);
+        break;
+    case emf::SetPolyFillMode:
+        dc_.fill = r.U32(0) == 2 ? FillMode::Winding : FillMode::Alternate;
+        break;
+    case emf::SelectObject:
+        Select(r.U32(0));
+        break;
+    case emf::DeleteObject:
+        Delete(r.U32(0));
+        break;
     case emf::CreatePen: {
         Object o{Object::PenKind};
         o.pen = {r.U32(4), double(r.I32(8)), ColorOf(r.U32(16)), false};
@@ -857,20 +996,40 @@ void Player::Enhanced(std::uint32_t type, const RecordReader& r) {
         Store(r.U32(0), o);
         break;
     }
-    case emf::MoveToEx: MoveTo(P32(r, 0)); break;
-    case emf::LineTo: LineTo(P32(r, 0)); break;
-    case emf::Rectangle: BoxShape(Shape::Rectangle, P32(r, 0), P32(r, 8)); break;
-    case emf::Ellipse: BoxShape(Shape::Ellipse, P32(r, 0), P32(r, 8)); break;
-    case emf::RoundRect: RoundRect(P32(r, 0), P32(r, 8), P32(r, 16)); break;
-    case emf::Arc: BoxShape(Shape::Arc, P32(r, 0), P32(r, 8), P32(r, 16), P32(r, 24)); break;
-    case emf::Pie: BoxShape(Shape::Pie, P32(r, 0), P32(r, 8), P32(r, 16), P32(r, 24)); break;
-    case emf::Chord: BoxShape(Shape::Chord, P32(r, 0), P32(r, 8), P32(r, 16), P32(r, 24)); break;
-    case emf::IntersectClipRect: ClipRect(P32(r, 0), P32(r, 8)); break;
+    case emf::MoveToEx:
+        MoveTo(P32(r, 0));
+        break;
+    case emf::LineTo:
+        LineTo(P32(r, 0));
+        break;
+    case emf::Rectangle:
+        BoxShape(Shape::Rectangle, P32(r, 0), P32(r, 8));
+        break;
+    case emf::Ellipse:
+        BoxShape(Shape::Ellipse, P32(r, 0), P32(r, 8));
+        break;
+    case emf::RoundRect:
+        RoundRect(P32(r, 0), P32(r, 8), P32(r, 16));
+        break;
+    case emf::Arc:
+        BoxShape(Shape::Arc, P32(r, 0), P32(r, 8), P32(r, 16), P32(r, 24));
+        break;
+    case emf::Pie:
+        BoxShape(Shape::Pie, P32(r, 0), P32(r, 8), P32(r, 16), P32(r, 24));
+        break;
+    case emf::Chord:
+        BoxShape(Shape::Chord, P32(r, 0), P32(r, 8), P32(r, 16), P32(r, 24));
+        break;
+    case emf::IntersectClipRect:
+        ClipRect(P32(r, 0), P32(r, 8));
+        break;
     case emf::BeginPath:
         path_.clear();
         inPath_ = true;
         break;
-    case emf::EndPath: inPath_ = false; break;
+    case emf::EndPath:
+        inPath_ = false;
+        break;
     case emf::AbortPath:
         path_.clear();
         inPath_ = false;
@@ -878,9 +1037,15 @@ void Player::Enhanced(std::uint32_t type, const RecordReader& r) {
     case emf::CloseFigure:
         if (!path_.empty()) path_.back().closed = true;
         break;
-    case emf::FillPath: DrawPath(true, false); break;
-    case emf::StrokePath: DrawPath(false, true); break;
-    case emf::StrokeAndFillPath: DrawPath(true, true); break;
+    case emf::FillPath:
+        DrawPath(true, false);
+        break;
+    case emf::StrokePath:
+        DrawPath(false, true);
+        break;
+    case emf::StrokeAndFillPath:
+        DrawPath(true, true);
+        break;
     case emf::SelectClipPath:
         // One figure narrows the clip; the surface has no clip of several figures.
         if (path_.size() == 1 && path_.front().points.size() >= 3 && (r.U32(0) == 1 || r.U32(0) == 5))
@@ -889,8 +1054,12 @@ void Player::Enhanced(std::uint32_t type, const RecordReader& r) {
         inPath_ = false;
         break;
     case emf::ExtTextOutA:
-    case emf::ExtTextOutW: EnhancedText(type, r); break;
-    default: EnhancedPoly(type, r); break;
+    case emf::ExtTextOutW:
+        EnhancedText(type, r);
+        break;
+    default:
+        EnhancedPoly(type, r);
+        break;
     }
 }
 
@@ -898,7 +1067,9 @@ void Player::EnhancedPoly(std::uint32_t type, const RecordReader& r) {
     const bool wide = type == emf::PolyBezier || type == emf::Polygon || type == emf::Polyline ||
                       type == emf::PolyBezierTo || type == emf::PolylineTo || type == emf::PolyPolyline ||
                       type == emf::PolyPolygon;
-    const auto point = [&](std::size_t at, std::size_t i) { return wide ? P32(r, at + 8 * i) : P16(r, at + 4 * i); };
+    const auto point = [&](std::size_t at, std::size_t i) {
+        return wide ? P32(r, at + 8 * i) : P16(r, at + 4 * i);
+    };
     switch (type) {
     case emf::Polygon:
     case emf::Polyline:
@@ -912,11 +1083,13 @@ void Player::EnhancedPoly(std::uint32_t type, const RecordReader& r) {
     case emf::PolyBezierTo16: {
         std::vector<DPoint> pts;
         const std::size_t n = r.U32(16);
-        for (std::size_t i = 0; i < n; ++i) pts.push_back(point(20, i));
+        for (std::size_t i = 0; i < n; ++i)
+            pts.push_back(point(20, i));
         if (type == emf::PolyBezier || type == emf::PolyBezier16) return Bezier(pts, false);
         if (type == emf::PolyBezierTo || type == emf::PolyBezierTo16) return Bezier(pts, true);
         if (type == emf::PolylineTo || type == emf::PolylineTo16) {
-            for (const auto& p : pts) LineTo(p);
+            for (const auto& p : pts)
+                LineTo(p);
             return;
         }
         Poly(pts, type == emf::Polygon || type == emf::Polygon16);
@@ -929,8 +1102,10 @@ void Player::EnhancedPoly(std::uint32_t type, const RecordReader& r) {
         const std::size_t polygons = r.U32(16), total = r.U32(20);
         std::vector<std::int32_t> counts;
         std::vector<DPoint> pts;
-        for (std::size_t i = 0; i < polygons; ++i) counts.push_back(static_cast<std::int32_t>(r.U32(24 + 4 * i)));
-        for (std::size_t i = 0; i < total; ++i) pts.push_back(point(24 + 4 * polygons, i));
+        for (std::size_t i = 0; i < polygons; ++i)
+            counts.push_back(static_cast<std::int32_t>(r.U32(24 + 4 * i)));
+        for (std::size_t i = 0; i < total; ++i)
+            pts.push_back(point(24 + 4 * polygons, i));
         if (type == emf::PolyPolygon || type == emf::PolyPolygon16) return PolyPoly(pts, counts);
         std::size_t at = 0;
         for (const auto n : counts) {
@@ -939,7 +1114,8 @@ void Player::EnhancedPoly(std::uint32_t type, const RecordReader& r) {
         }
         return;
     }
-    default: return;
+    default:
+        return;
     }
 }
 

@@ -38,7 +38,7 @@ std::vector<std::string> RequiredCodes() {
     range(5, 24);
     range(6, 2);
     range(7, 11);
-    for (const char* c : {"7.31", "7.32", "7.41", "8.1", "8.2", "8.3", "8.4", "8.5", "8.6", "8.7", "8.8",
+    for (const char* c : {"7.31", "7.32", "7.41", "8.1",  "8.2",  "8.3",  "8.4", "8.5", "8.6", "8.7", "8.8",
                           "8.10", "8.11", "8.12", "8.13", "8.14", "8.15", "9.1", "9.2", "9.3", "9.4"})
         codes.push_back(c);
     return codes;
@@ -96,8 +96,7 @@ TEST(ShippedSymbols, LibraryFileRoundTrips) {
 
 // Every picture is a real Windows metafile: an independent renderer reads it.
 TEST(ShippedSymbols, AnotherRendererReadsEveryPicture) {
-    if (std::system("command -v wmf2svg > /dev/null 2>&1") != 0)
-        GTEST_SKIP() << "wmf2svg is not installed";
+    if (std::system("command -v wmf2svg > /dev/null 2>&1") != 0) GTEST_SKIP() << "wmf2svg is not installed";
     CSymbolLibrary library;
     BuildShippedLibrary(Sources(), library);
     const auto dir = std::filesystem::temp_directory_path() / ("orvane-wmf-" + std::to_string(::getpid()));
@@ -125,7 +124,8 @@ TEST(ShippedSymbols, AnotherRendererReadsEveryPicture) {
         EXPECT_EQ(std::system(cmd.c_str()), 0) << symbol->code;
         const auto svg = ReadWholeFile(out.string());
         const std::string text(svg.begin(), svg.end());
-        EXPECT_TRUE(text.find("<polyline") != std::string::npos || text.find("<polygon") != std::string::npos ||
+        EXPECT_TRUE(text.find("<polyline") != std::string::npos ||
+                    text.find("<polygon") != std::string::npos ||
                     text.find("<ellipse") != std::string::npos || text.find("<path") != std::string::npos ||
                     text.find("<rect") != std::string::npos || text.find("<text") != std::string::npos)
             << symbol->code;

@@ -148,7 +148,8 @@ TEST_P(OldLibraryFile, ReadsItsTitlesAndFillsTheRest) {
 
 INSTANTIATE_TEST_SUITE_P(SymbolLibrary, OldLibraryFile,
                          ::testing::Values(VersionCase{0, "", "English"}, VersionCase{600, "", "English"},
-                                           VersionCase{610, "", "English"}, VersionCase{611, "Svenska", "English"},
+                                           VersionCase{610, "", "English"},
+                                           VersionCase{611, "Svenska", "English"},
                                            VersionCase{6104, "Svenska", "English"},
                                            VersionCase{6105, "Svenska", "Aussie"}));
 
@@ -244,7 +245,8 @@ void ExpectRefused(const std::vector<std::uint8_t>& bytes, const std::string& wh
 TEST(SymbolLibrary, EveryTruncationIsRefused) {
     const auto file = LibraryFile(6405, {WithPicture("1.1"), StoredSymbol{}});
     for (std::size_t n = 0; n < file.size(); ++n)
-        ExpectRefused({file.begin(), file.begin() + static_cast<std::ptrdiff_t>(n)}, std::to_string(n) + " bytes");
+        ExpectRefused({file.begin(), file.begin() + static_cast<std::ptrdiff_t>(n)},
+                      std::to_string(n) + " bytes");
 }
 
 TEST(SymbolLibrary, MalformedFilesAreRefused) {
@@ -365,7 +367,8 @@ TEST_F(SymbolFileTest, EditsGoToThePersonsCopyWhenTheProgramFolderIsNotWritable)
 
 // The fuzz seeds are files of every version. ORVANE_UPDATE_SEEDS=1 writes them again.
 TEST(SymbolLibrary, FuzzSeedsAreCurrent) {
-    CSymbolLibrary current = Loaded(LibraryFile(6405, {WithPicture("1.1"), StoredSymbol{}, WithPicture("8.1a")}));
+    CSymbolLibrary current =
+        Loaded(LibraryFile(6405, {WithPicture("1.1"), StoredSymbol{}, WithPicture("8.1a")}));
     auto negative = std::make_unique<CSymbol>(*current.Symbols()[0]);
     negative->code = "1.2";
     negative->SetScale(AppliedScale(130, 110));

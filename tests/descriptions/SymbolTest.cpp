@@ -38,7 +38,8 @@ struct Box {
     int left, top, right, bottom;
 };
 
-std::vector<std::uint8_t> PlaceableFile(Box b, std::uint32_t unitsPerInch, const std::vector<std::uint8_t>& metafile) {
+std::vector<std::uint8_t> PlaceableFile(Box b, std::uint32_t unitsPerInch,
+                                        const std::vector<std::uint8_t>& metafile) {
     std::vector<std::uint8_t> f;
     Put32(f, 0x9AC6CDD7);
     Put16(f, 0);
@@ -172,18 +173,17 @@ TEST_P(PlaceableHeader, GivesExtentsInHundredthsOfMillimetresAndCentredScale) {
     EXPECT_EQ(r.picture.metafile, wmf);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Symbol, PlaceableHeader,
-    ::testing::Values(
-        // 1000 × 2540 / 1440 = 1763.9, truncated.
-        PlaceableCase{{0, 0, 1000, 500}, 1440, 1763, 881, {80, 40, 10, 30}},
-        PlaceableCase{{100, 200, 1100, 700}, 1440, 1763, 881, {80, 40, 10, 30}},
-        // Integer division: 600 × 80 / 900 = 53.3.
-        PlaceableCase{{0, 0, 600, 900}, 2540, 600, 900, {53, 80, 23, 10}},
-        PlaceableCase{{0, 0, 800, 100}, 2540, 800, 100, {80, 10, 10, 45}},
-        PlaceableCase{{0, 0, 799, 799}, 2540, 799, 799, {114, 114, -7, -7}},
-        PlaceableCase{{0, 0, 350, 140}, 1000, 889, 355, {50, 20, 25, 40}},
-        PlaceableCase{{-500, -300, 500, 300}, 1000, 2540, 1524, {80, 48, 10, 26}}));
+INSTANTIATE_TEST_SUITE_P(Symbol, PlaceableHeader,
+                         ::testing::Values(
+                             // 1000 × 2540 / 1440 = 1763.9, truncated.
+                             PlaceableCase{{0, 0, 1000, 500}, 1440, 1763, 881, {80, 40, 10, 30}},
+                             PlaceableCase{{100, 200, 1100, 700}, 1440, 1763, 881, {80, 40, 10, 30}},
+                             // Integer division: 600 × 80 / 900 = 53.3.
+                             PlaceableCase{{0, 0, 600, 900}, 2540, 600, 900, {53, 80, 23, 10}},
+                             PlaceableCase{{0, 0, 800, 100}, 2540, 800, 100, {80, 10, 10, 45}},
+                             PlaceableCase{{0, 0, 799, 799}, 2540, 799, 799, {114, 114, -7, -7}},
+                             PlaceableCase{{0, 0, 350, 140}, 1000, 889, 355, {50, 20, 25, 40}},
+                             PlaceableCase{{-500, -300, 500, 300}, 1000, 2540, 1524, {80, 48, 10, 26}}));
 
 TEST(Symbol, PlaceableMetafileFailures) {
     const auto wmf = Metafile();

@@ -14,7 +14,8 @@ void Put16(std::vector<std::uint8_t>& out, int v) {
     out.push_back(static_cast<std::uint8_t>((v >> 8) & 0xFF));
 }
 void Put32(std::vector<std::uint8_t>& out, std::int64_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF));
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF));
 }
 
 // A plain metafile assembled record by record; parameters are 16-bit words.
@@ -25,7 +26,8 @@ struct WmfWriter {
     WmfWriter& Rec(std::uint16_t function, std::vector<int> words) {
         Put32(records, 3 + static_cast<std::int64_t>(words.size()));
         Put16(records, function);
-        for (int w : words) Put16(records, w);
+        for (int w : words)
+            Put16(records, w);
         return *this;
     }
     // A record whose parameters are given as bytes (text), padded to whole words.
@@ -54,7 +56,8 @@ struct WmfWriter {
         std::vector<std::uint8_t> out;
         Put32(out, 0x9AC6CDD7);
         Put16(out, 0);
-        for (int v : {left, top, right, bottom, unitsPerInch}) Put16(out, v);
+        for (int v : {left, top, right, bottom, unitsPerInch})
+            Put16(out, v);
         Put32(out, 0);
         Put16(out, 0);
         const auto body = Bytes();
@@ -72,25 +75,29 @@ struct EmfWriter {
     EmfWriter& Rec(std::uint32_t type, std::vector<std::int64_t> values) {
         Put32(records, type);
         Put32(records, 8 + 4 * static_cast<std::int64_t>(values.size()));
-        for (auto v : values) Put32(records, v);
+        for (auto v : values)
+            Put32(records, v);
         return *this;
     }
     std::vector<std::uint8_t> Bytes() const {
         std::vector<std::uint8_t> out;
         Put32(out, emf::Header);
         Put32(out, 88);
-        for (int v : {0, 0, 1000, 1000}) Put32(out, v);
-        for (int v : {frame.left, frame.top, frame.right, frame.bottom}) Put32(out, v);
+        for (int v : {0, 0, 1000, 1000})
+            Put32(out, v);
+        for (int v : {frame.left, frame.top, frame.right, frame.bottom})
+            Put32(out, v);
         Put32(out, 0x464D4520);
         Put32(out, 0x10000);
         Put32(out, static_cast<std::int64_t>(88 + records.size() + 20));
         Put32(out, 0);
         Put16(out, 8);
         Put16(out, 0);
-        for (int v : {0, 0, 0, 1000, 1000, 100, 100}) Put32(out, v);
+        for (int v : {0, 0, 0, 1000, 1000, 100, 100})
+            Put32(out, v);
         out.insert(out.end(), records.begin(), records.end());
-        for (std::int64_t v : {std::int64_t{emf::Eof}, std::int64_t{20}, std::int64_t{0}, std::int64_t{0},
-                               std::int64_t{20}})
+        for (std::int64_t v :
+             {std::int64_t{emf::Eof}, std::int64_t{20}, std::int64_t{0}, std::int64_t{0}, std::int64_t{20}})
             Put32(out, v);
         return out;
     }
@@ -142,15 +149,24 @@ TEST(MetafilePlayer, PictureSpaceComesFromWindowRecordsThenPlaceableThenGiven) {
     WmfWriter windowed;
     windowed.Rec(wmf::SetWindowOrg, {-1000, -1000}).Rec(wmf::SetWindowExt, {2000, 2000});
     windowed.Rec(wmf::Polyline, {2, 0, 0, 1000, 1000});
+    WmfWriter extentOnly;
+    extentOnly.Rec(wmf::SetWindowExt, {2000, 2000}).Rec(wmf::Polyline, {2, 0, 0, 1000, 1000});
     WmfWriter upsideUp; // y grows upwards in the picture: origin at the top, negative extent
     upsideUp.Rec(wmf::SetWindowOrg, {1000, 0}).Rec(wmf::SetWindowExt, {-1000, 1000});
     upsideUp.Rec(wmf::Polyline, {2, 0, 0, 1000, 1000});
     const Case cases[] = {
-        {"window records beat the placeable box", windowed.Placeable(0, 0, 500, 500, 1440), {}, Pts({{200, 400}, {300, 300}})},
+        {"window records beat the placeable box",
+         windowed.Placeable(0, 0, 500, 500, 1440),
+         {},
+         Pts({{200, 400}, {300, 300}})},
+        {"a window extent alone starts at (0, 0)",
+         extentOnly.Placeable(500, 500, 1000, 1000, 1440),
+         {},
+         Pts({{100, 500}, {200, 400}})},
         {"negative window extent flips", upsideUp.Bytes(), {}, Pts({{100, 300}, {300, 500}})},
         {"placeable box", drawing.Placeable(0, 0, 2000, 2000, 1440), {}, Pts({{100, 500}, {200, 400}})},
-        {"placeable box beats the given window", drawing.Placeable(0, 0, 1000, 1000, 1440), Rect{0, 0, 4000, 4000},
-         Pts({{100, 500}, {300, 300}})},
+        {"placeable box beats the given window", drawing.Placeable(0, 0, 1000, 1000, 1440),
+         Rect{0, 0, 4000, 4000}, Pts({{100, 500}, {300, 300}})},
         {"given window", drawing.Bytes(), Rect{0, 0, 500, 500}, Pts({{100, 500}, {500, 100}})},
         {"nothing known: one unit per unit", drawing.Bytes(), {}, Pts({{100, 500}, {1100, -500}})},
     };
@@ -170,17 +186,21 @@ TEST(MetafilePlayer, MappingModesAndViewport) {
     const Case cases[] = {
         {"viewport halves the picture", {{wmf::SetViewportExt, 500, 500}}, Pts({{100, 500}, {110, 490}})},
         {"viewport origin moves it", {{wmf::SetViewportOrg, 500, 0}}, Pts({{100, 400}, {120, 380}})},
-        {"isotropic keeps the smaller scale", {{wmf::SetMapMode, 7}, {wmf::SetWindowExt, 2000, 1000}},
+        {"isotropic keeps the smaller scale",
+         {{wmf::SetMapMode, 7}, {wmf::SetWindowExt, 2000, 1000}},
          Pts({{100, 500}, {110, 490}})},
-        {"anisotropic keeps both", {{wmf::SetMapMode, 8}, {wmf::SetWindowExt, 2000, 1000}},
+        {"anisotropic keeps both",
+         {{wmf::SetMapMode, 8}, {wmf::SetWindowExt, 2000, 1000}},
          Pts({{100, 500}, {120, 490}})},
-        {"text mode: one picture unit per unit", {{wmf::SetMapMode, 1}, {wmf::SetWindowExt, 2000, 1000}},
+        {"text mode: one picture unit per unit",
+         {{wmf::SetMapMode, 1}, {wmf::SetWindowExt, 2000, 1000}},
          Pts({{100, 500}, {120, 480}})},
         {"scaled window extent", {{wmf::ScaleWindowExt, 2, 1, 2, 1}}, Pts({{100, 500}, {140, 460}})},
     };
     for (const auto& c : cases) {
         auto w = Window1000();
-        for (const auto& r : c.setup) w.Rec(static_cast<std::uint16_t>(r[0]), {r.begin() + 1, r.end()});
+        for (const auto& r : c.setup)
+            w.Rec(static_cast<std::uint16_t>(r[0]), {r.begin() + 1, r.end()});
         w.Rec(wmf::Polyline, {2, 0, 0, 100, 100});
         const auto lines = Play(w.Bytes()).Named("Polyline");
         ASSERT_EQ(lines.size(), 1u) << c.name;
@@ -192,7 +212,8 @@ TEST(MetafilePlayer, PenWidthsScaleWithTheMeanAndFontsWithY) {
     auto w = Window1000();
     w.Rec(wmf::CreatePenIndirect, {0, 50, 0, 0x00FF, 0}); // red, 50 units
     w.Rec(wmf::CreatePenIndirect, {0, 0, 0, 0, 0});       // the thinnest line
-    w.Raw(wmf::CreateFontIndirect, {100, 0, 0, 0, 0, 0, 0, 0, 0x2C, 1, 1, 0, 0, 0, 0, 0, 0, 0, 'T', 'a', 'h', 0});
+    w.Raw(wmf::CreateFontIndirect,
+          {100, 0, 0, 0, 0, 0, 0, 0, 0x2C, 1, 1, 0, 0, 0, 0, 0, 0, 0, 'T', 'a', 'h', 0});
     w.Rec(wmf::SelectObject, {0}).Rec(wmf::SelectObject, {2});
     w.Rec(wmf::LineTo, {10, 10});
     w.Raw(wmf::TextOut, {2, 0, 'A', 0xC6, 0, 0, 0, 0});
@@ -215,11 +236,11 @@ TEST(MetafilePlayer, PenWidthsScaleWithTheMeanAndFontsWithY) {
 
 TEST(MetafilePlayer, ObjectTableFillsTheLowestFreeSlot) {
     auto w = Window1000();
-    w.Rec(wmf::Rectangle, {100, 100, 0, 0}); // a fresh DC: black thin pen, white brush
-    w.Rec(wmf::CreatePenIndirect, {0, 10, 0, 0x00FF, 0});       // slot 0, red
-    w.Rec(wmf::CreateBrushIndirect, {0, 0xFF00, 0, 0});         // slot 1, green
+    w.Rec(wmf::Rectangle, {100, 100, 0, 0});              // a fresh DC: black thin pen, white brush
+    w.Rec(wmf::CreatePenIndirect, {0, 10, 0, 0x00FF, 0}); // slot 0, red
+    w.Rec(wmf::CreateBrushIndirect, {0, 0xFF00, 0, 0});   // slot 1, green
     w.Rec(wmf::DeleteObject, {0});
-    w.Rec(wmf::CreatePenIndirect, {0, 10, 0, 0x0000, 0x00FF});  // slot 0 again, blue
+    w.Rec(wmf::CreatePenIndirect, {0, 10, 0, 0x0000, 0x00FF}); // slot 0 again, blue
     w.Rec(wmf::SelectObject, {0}).Rec(wmf::SelectObject, {1});
     w.Rec(wmf::SelectObject, {7}); // nothing there: no change
     w.Rec(wmf::Rectangle, {100, 100, 0, 0});
@@ -278,7 +299,8 @@ TEST(MetafilePlayer, ShapesTextAndClipping) {
     const auto s = Play(w.Bytes());
     const auto calls = s.Drawing();
     std::vector<std::string> ops;
-    for (const auto& c : calls) ops.push_back(c.op);
+    for (const auto& c : calls)
+        ops.push_back(c.op);
     EXPECT_EQ(ops, (std::vector<std::string>{"Ellipse", "Arc", "Pie", "TextOut", "Polygon", "Polygon",
                                              "PolyPolygon", "Line"}));
     EXPECT_EQ(calls[0].points, Pts({{100, 480}, {160, 460}}));
@@ -293,6 +315,17 @@ TEST(MetafilePlayer, ShapesTextAndClipping) {
     EXPECT_EQ(clips[0].points, Pts({{100, 500}, {200, 400}}));
     EXPECT_EQ(clips[1].points, Pts({{100, 500}, {300, 300}}));
     EXPECT_EQ(s.Named("SetBackground")[0].values, (std::vector<std::int64_t>{kWhite, 0}));
+}
+
+TEST(MetafilePlayer, ArcsTurnRoundOnlyInAMirroredBox) {
+    auto w = Window1000();
+    w.Rec(wmf::Arc, {0, 500, 500, 1000, 1000, 1000, 0, 0}); // from (1000, 500) to (500, 0)
+    const auto upright = Play(w.Bytes()).Named("Arc");
+    ASSERT_EQ(upright.size(), 1u);
+    EXPECT_EQ(upright[0].points, Pts({{100, 500}, {300, 300}, {300, 400}, {200, 500}}));
+    const auto mirrored = Play(w.Bytes(), {300, 500, 100, 300}).Named("Arc");
+    ASSERT_EQ(mirrored.size(), 1u);
+    EXPECT_EQ(mirrored[0].points, Pts({{300, 500}, {100, 300}, {200, 500}, {100, 400}}));
 }
 
 TEST(MetafilePlayer, EnhancedFrameRecordsAndPaths) {
@@ -354,7 +387,8 @@ TEST(Metafile, KeepsTheBytesAndReadsThePlaceableHeader) {
 
 // Sets a little-endian value inside a copy of bytes.
 std::vector<std::uint8_t> Patched(std::vector<std::uint8_t> b, std::size_t at, std::int64_t v, int size) {
-    for (int i = 0; i < size; ++i) b.at(at + i) = static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF);
+    for (int i = 0; i < size; ++i)
+        b.at(at + i) = static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF);
     return b;
 }
 

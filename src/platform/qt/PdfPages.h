@@ -17,7 +17,8 @@ class QPdfWriter;
 
 // Fonts need a QGuiApplication. Where the program has none (the command-line tool, tests),
 // this makes one on the offscreen platform for its own lifetime, whatever QT_QPA_PLATFORM
-// says, so that no display is ever needed. Where one exists already it does nothing.
+// says, so that no display is ever needed. Where one exists already it does nothing (a plain
+// QCoreApplication would not do: fonts need the GUI one).
 class OffscreenGui {
 public:
     OffscreenGui();
@@ -43,7 +44,7 @@ public:
     PdfPages(const PdfPages&) = delete;
     PdfPages& operator=(const PdfPages&) = delete;
 
-    // The current page; its top-left corner is (0, 0), the page lies at negative y.
+    // The current page, until Finish; its top-left corner is (0, 0), the page lies at negative y.
     Surface& Page();
     // Ends the current page and starts the next with a fresh drawing state.
     void NewPage();

@@ -1,0 +1,33 @@
+#include "CliFixture.h"
+
+#include <filesystem>
+
+namespace {
+
+using SymbolsCliTest = CliFixture;
+
+// The library the build generates beside the programs.
+const std::string kLibrary = ORVANE_BINARY_DIR "/src/WORVSYMS.DAT";
+
+TEST_F(SymbolsCliTest, ContactSheetAsPdfAndImages) {
+    ASSERT_EQ(Run({"symbols", "--pdf", Path("sheet.pdf"), "--png", Path("png"), "--library", kLibrary}), 0)
+        << err.str();
+    const auto pdf = ReadWholeFile(Path("sheet.pdf"));
+    ASSERT_GT(pdf.size(), 1000u);
+    EXPECT_EQ(std::string(pdf.begin(), pdf.begin() + 5), "%PDF-");
+    EXPECT_NE(out.str().find("182 symbols on 10 pages"), std::string::npos) << out.str();
+    EXPECT_TRUE(std::filesystem::exists(dir / "png" / "8.1a.png"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "png"),
+                            std::filesystem::directory_iterator()),
+              182);
+}
+
+TEST_F(SymbolsCliTest, BadArgumentsAndAMissingLibrary) {
+    EXPECT_EQ(Run({"symbols", "--pdf"}), 2);
+    EXPECT_EQ(Run({"symbols", "--colour", "x"}), 2);
+    EXPECT_EQ(Run({"symbols", "--pdf", Path("a.pdf"), "--library", Path("none.dat")}), 2);
+    EXPECT_NE(err.str().find("Cannot read symbols from file"), std::string::npos) << err.str();
+    EXPECT_FALSE(std::filesystem::exists(Path("a.pdf")));
+}
+
+} // namespace
