@@ -1,6 +1,8 @@
 // Symbol titles, sort keys and the placement of a symbol's picture.
 #include "descriptions/Symbol.h"
 
+#include "platform/Strings.h"
+
 #include "platform/FileError.h"
 #include "platform/FileIO.h"
 #include "platform/MulDiv.h"
@@ -92,7 +94,7 @@ std::uint32_t U32(const std::uint8_t* p) {
     return U16(p) | (U16(p + 2) << 16);
 }
 
-PictureFileResult Failed(const char* text) {
+PictureFileResult Failed(std::string text) {
     PictureFileResult r;
     r.error = text;
     return r;
@@ -138,13 +140,13 @@ PictureFileResult ReadPlaceableMetafile(std::span<const std::uint8_t> file) {
     constexpr std::size_t kHeaderSize = 18;
     constexpr std::uint32_t kKey = 0x9AC6CDD7;
     if (file.size() < kPlaceableSize || U32(file.data()) != kKey)
-        return Failed(PictureFileError::NotPlaceable);
+        return Failed(PictureFileError::NotPlaceable());
     const std::uint8_t* h = file.data();
     const std::int32_t width = I16(h + 10) - I16(h + 6);
     const std::int32_t height = I16(h + 12) - I16(h + 8);
     const std::int32_t unitsPerInch = static_cast<std::int32_t>(U16(h + 14));
     // Without units per inch the extents mean nothing.
-    if (unitsPerInch == 0) return Failed(PictureFileError::NotPlaceable);
+    if (unitsPerInch == 0) return Failed(PictureFileError::NotPlaceable());
 
     std::int32_t sx = 80, sy = 80;
     if (width > 799 || height > 799) {
@@ -158,17 +160,17 @@ PictureFileResult ReadPlaceableMetafile(std::span<const std::uint8_t> file) {
     }
 
     const auto rest = file.subspan(kPlaceableSize);
-    if (rest.size() < kHeaderSize) return Failed(PictureFileError::NotPlaceable);
+    if (rest.size() < kHeaderSize) return Failed(PictureFileError::NotPlaceable());
     // The metafile's own header says how long it is; what lies beyond is not part of it, and
     // a metafile that claims more than the file holds cannot be read.
     const std::uint64_t total = std::uint64_t{U32(rest.data() + 6)} * 2;
-    if (total < kHeaderSize || total > rest.size()) return Failed(PictureFileError::Unreadable);
+    if (total < kHeaderSize || total > rest.size()) return Failed(PictureFileError::Unreadable());
 
     PictureFileResult r;
     try {
         r.picture.metafile.assign(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(total));
     } catch (const std::bad_alloc&) {
-        return Failed(PictureFileError::NoMemory);
+        return Failed(PictureFileError::NoMemory());
     }
     r.ok = true;
     r.picture.mappingMode = 8; // anisotropic
@@ -183,7 +185,14 @@ PictureFileResult ReadPlaceableMetafileFile(const std::string& path) {
     try {
         bytes = ReadWholeFile(path);
     } catch (const FileError&) {
-        return Failed(PictureFileError::NotFound);
+        return Failed(PictureFileError::NotFound());
     }
     return ReadPlaceableMetafile(bytes);
 }
+
+namespace PictureFileError {
+std::string NotPlaceable() { return Strings::text(62101); }
+std::string NoMemory() { return Strings::text(62102); }
+std::string Unreadable() { return Strings::text(62103); }
+std::string NotFound() { return Strings::text(62104); }
+} // namespace PictureFileError

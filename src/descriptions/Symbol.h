@@ -98,10 +98,10 @@ struct PictureFileResult {
 
 // The texts a picture file can fail with.
 namespace PictureFileError {
-inline constexpr const char* NotPlaceable = "File is not an ALDUS Placeable Metafile";
-inline constexpr const char* NoMemory = "Cannot allocate memory for metafile";
-inline constexpr const char* Unreadable = "Cannot read metafile";
-inline constexpr const char* NotFound = "File not found";
+std::string NotPlaceable(); // "File is not an ALDUS Placeable Metafile"
+std::string NoMemory();     // "Cannot allocate memory for metafile"
+std::string Unreadable();   // "Cannot read metafile"
+std::string NotFound();     // "File not found"
 } // namespace PictureFileError
 
 // A placeable metafile's bytes: its 22-byte placeable header gives the extents (0.01 mm) and

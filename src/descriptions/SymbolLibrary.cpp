@@ -196,7 +196,7 @@ SymbolFileResult LoadSymbolLibraryFile(CSymbolLibrary& library, const std::strin
         return {true, {}};
     } catch (const FileError&) {
         library.Clear();
-        return {false, kCannotReadSymbols};
+        return {false, CannotReadSymbols()};
     }
 }
 
@@ -220,3 +220,5 @@ SymbolFileResult SaveSymbolLibraryFile(const CSymbolLibrary& library, const std:
 SymbolFileResult SaveSymbolLibrary(const CSymbolLibrary& library, const DataDirectories& dirs) {
     return SaveSymbolLibraryFile(library, DataFileToWrite(dirs, CSymbolLibrary::kFileName));
 }
+
+std::string CannotReadSymbols() { return Strings::text(62100); }

@@ -57,7 +57,7 @@ struct SymbolFileResult {
 };
 
 // The text shown when the library cannot be read at start-up.
-inline constexpr const char* kCannotReadSymbols = "Cannot read symbols from file";
+std::string CannotReadSymbols(); // "Cannot read symbols from file"
 
 // Loads the library from its data file. When the file is missing or unreadable the library
 // is empty and the result carries "Cannot read symbols from file".

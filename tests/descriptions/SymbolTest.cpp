@@ -199,16 +199,16 @@ TEST(Symbol, PlaceableMetafileFailures) {
     const struct {
         const char* name;
         std::vector<std::uint8_t> file;
-        const char* error;
+        std::string error;
     } cases[] = {
-        {"empty", {}, PictureFileError::NotPlaceable},
-        {"placeable header cut", {good.begin(), good.begin() + 21}, PictureFileError::NotPlaceable},
-        {"wrong key", wrongKey, PictureFileError::NotPlaceable},
-        {"no metafile header", {good.begin(), good.begin() + 22 + 17}, PictureFileError::NotPlaceable},
-        {"no units per inch", noUnits, PictureFileError::NotPlaceable},
-        {"records cut", {good.begin(), good.end() - 1}, PictureFileError::Unreadable},
-        {"claims more than the file", claimsMore, PictureFileError::Unreadable},
-        {"smaller than its header", tooSmall, PictureFileError::Unreadable},
+        {"empty", {}, PictureFileError::NotPlaceable()},
+        {"placeable header cut", {good.begin(), good.begin() + 21}, PictureFileError::NotPlaceable()},
+        {"wrong key", wrongKey, PictureFileError::NotPlaceable()},
+        {"no metafile header", {good.begin(), good.begin() + 22 + 17}, PictureFileError::NotPlaceable()},
+        {"no units per inch", noUnits, PictureFileError::NotPlaceable()},
+        {"records cut", {good.begin(), good.end() - 1}, PictureFileError::Unreadable()},
+        {"claims more than the file", claimsMore, PictureFileError::Unreadable()},
+        {"smaller than its header", tooSmall, PictureFileError::Unreadable()},
     };
     for (const auto& c : cases) {
         const auto r = ReadPlaceableMetafile(c.file);
@@ -230,7 +230,7 @@ TEST(Symbol, PlaceableMetafileStopsWhereItsHeaderSays) {
 TEST(Symbol, PictureFileFromDisk) {
     const auto dir = std::filesystem::temp_directory_path();
     EXPECT_EQ(ReadPlaceableMetafileFile((dir / "orvane-no-such-picture.wmf").string()).error,
-              PictureFileError::NotFound);
+              PictureFileError::NotFound());
     const auto path = dir / ("orvane-symbol-" + std::to_string(::getpid()) + ".wmf");
     const auto file = PlaceableFile({0, 0, 1000, 500}, 1440, Metafile());
     {
