@@ -511,6 +511,7 @@ private:
             }
             return;
         }
+        if (pts.empty()) return;
         UsePen();
         UseBrush();
         s_.PolyPolygon(MapAll(pts), counts, dc_.fill);
