@@ -1,6 +1,8 @@
 // Writes drawing calls as Windows metafile records.
 #include "platform/MetafileRecorder.h"
 
+#include "platform/Metafile.h"
+
 #include "platform/CodePage.h"
 #include "platform/RecordingSurface.h"
 #include "platform/Utf8.h"
@@ -10,35 +12,6 @@
 
 namespace {
 
-// Record functions of the format.
-enum : std::uint16_t {
-    kEof = 0x0000,
-    kSaveDc = 0x001E,
-    kSetBkMode = 0x0102,
-    kSetMapMode = 0x0103,
-    kSetPolyFillMode = 0x0106,
-    kRestoreDc = 0x0127,
-    kSelectObject = 0x012D,
-    kSetTextAlign = 0x012E,
-    kDeleteObject = 0x01F0,
-    kSetBkColor = 0x0201,
-    kSetTextColor = 0x0209,
-    kSetWindowOrg = 0x020B,
-    kSetWindowExt = 0x020C,
-    kCreatePenIndirect = 0x02FA,
-    kCreateFontIndirect = 0x02FB,
-    kCreateBrushIndirect = 0x02FC,
-    kPolygon = 0x0324,
-    kPolyline = 0x0325,
-    kIntersectClipRect = 0x0416,
-    kEllipse = 0x0418,
-    kRectangle = 0x041B,
-    kTextOut = 0x0521,
-    kPolyPolygon = 0x0538,
-    kArc = 0x0817,
-    kPie = 0x081A,
-    kChord = 0x0830,
-};
 
 constexpr std::uint16_t kAnisotropic = 8;
 constexpr std::uint16_t kTransparent = 1, kOpaque = 2;
@@ -134,9 +107,9 @@ MetafileRecorder::MetafileRecorder(Size picture)
     : MetafileRecorder({0, picture.cy, picture.cx, 0}, picture) {}
 
 MetafileRecorder::MetafileRecorder(const Rect& box, Size picture) : box_(box), picture_(picture) {
-    Emit(kSetMapMode, {kAnisotropic});
-    Emit(kSetWindowOrg, {0, 0});
-    Emit(kSetWindowExt, {Word(picture.cy), Word(picture.cx)});
+    Emit(wmf::SetMapMode, {kAnisotropic});
+    Emit(wmf::SetWindowOrg, {0, 0});
+    Emit(wmf::SetWindowExt, {Word(picture.cy), Word(picture.cx)});
 }
 
 // --- co-ordinates -------------------------------------------------------------------------
@@ -209,7 +182,7 @@ void MetafileRecorder::EmitText(Point at, std::string_view utf8) {
     std::vector<std::uint16_t> params{static_cast<std::uint16_t>(bytes.size())};
     PutBytes(params, bytes);
     params.insert(params.end(), {Word(Y(at.y)), Word(X(at.x))});
-    Emit(kTextOut, params);
+    Emit(wmf::TextOut, params);
 }
 
 // --- objects and settings -----------------------------------------------------------------
@@ -221,7 +194,7 @@ bool MetafileRecorder::Pinned(int slot) const {
 }
 
 void MetafileRecorder::Release(int slot) {
-    Emit(kDeleteObject, {static_cast<std::uint16_t>(slot)});
+    Emit(wmf::DeleteObject, {static_cast<std::uint16_t>(slot)});
     slots_[static_cast<std::size_t>(slot)] = false;
 }
 
@@ -235,7 +208,7 @@ void MetafileRecorder::SelectNew(Kind kind, const std::vector<std::uint16_t>& cr
     else
         *free = true;
     Emit(function, create);
-    Emit(kSelectObject, {static_cast<std::uint16_t>(slot)});
+    Emit(wmf::SelectObject, {static_cast<std::uint16_t>(slot)});
     int& current = kind == Kind::Pen     ? inFile_.penSlot
                    : kind == Kind::Brush ? inFile_.brushSlot
                                          : inFile_.fontSlot;
@@ -250,19 +223,19 @@ void MetafileRecorder::UsePen(const Pen& pen) {
     const std::int32_t width = pen.width > 0 ? std::max(1, Width(pen.width)) : 0;
     std::vector<std::uint16_t> params{PenStyleBits(pen), Word(width), 0};
     PutColor(params, pen.color);
-    SelectNew(Kind::Pen, params, kCreatePenIndirect);
+    SelectNew(Kind::Pen, params, wmf::CreatePenIndirect);
     inFile_.pen = pen;
 }
 
 void MetafileRecorder::UseBackground() {
     if (inFile_.opaque != wanted_.opaque) {
-        Emit(kSetBkMode, {wanted_.opaque ? kOpaque : kTransparent});
+        Emit(wmf::SetBkMode, {wanted_.opaque ? kOpaque : kTransparent});
         inFile_.opaque = wanted_.opaque;
     }
     if (wanted_.opaque && inFile_.background != wanted_.background) {
         std::vector<std::uint16_t> params;
         PutColor(params, wanted_.background);
-        Emit(kSetBkColor, params);
+        Emit(wmf::SetBkColor, params);
         inFile_.background = wanted_.background;
     }
 }
@@ -276,7 +249,7 @@ void MetafileRecorder::UseBrush(const Brush& brush) {
     std::vector<std::uint16_t> params{style};
     PutColor(params, brush.color);
     params.push_back(static_cast<std::uint16_t>(brush.hatch));
-    SelectNew(Kind::Brush, params, kCreateBrushIndirect);
+    SelectNew(Kind::Brush, params, wmf::CreateBrushIndirect);
     inFile_.brush = brush;
 }
 
@@ -297,7 +270,7 @@ void MetafileRecorder::UseFont(const Font& font) {
     face.resize(kFaceBytes, '\0');
     face.back() = '\0';
     PutBytes(params, face);
-    SelectNew(Kind::Font, params, kCreateFontIndirect);
+    SelectNew(Kind::Font, params, wmf::CreateFontIndirect);
     inFile_.font = font;
 }
 
@@ -305,19 +278,19 @@ void MetafileRecorder::UseTextState(std::uint32_t align) {
     if (inFile_.textColor != wanted_.textColor) {
         std::vector<std::uint16_t> params;
         PutColor(params, wanted_.textColor);
-        Emit(kSetTextColor, params);
+        Emit(wmf::SetTextColor, params);
         inFile_.textColor = wanted_.textColor;
     }
     UseBackground();
     if (inFile_.align != align) {
-        Emit(kSetTextAlign, {static_cast<std::uint16_t>(align & 0xFFFF)});
+        Emit(wmf::SetTextAlign, {static_cast<std::uint16_t>(align & 0xFFFF)});
         inFile_.align = align;
     }
 }
 
 void MetafileRecorder::UseFillMode(FillMode mode) {
     if (inFile_.fillMode == mode) return;
-    Emit(kSetPolyFillMode, {mode == FillMode::Winding ? kWinding : kAlternate});
+    Emit(wmf::SetPolyFillMode, {mode == FillMode::Winding ? kWinding : kAlternate});
     inFile_.fillMode = mode;
 }
 
@@ -327,14 +300,14 @@ void MetafileRecorder::SetBackground(Color color, bool opaque) {
 }
 
 void MetafileRecorder::SaveState() {
-    Emit(kSaveDc, {});
+    Emit(wmf::SaveDc, {});
     wantedSaved_.push_back(wanted_);
     inFileSaved_.push_back(inFile_);
 }
 
 void MetafileRecorder::RestoreState() {
     if (inFileSaved_.empty()) return; // unbalanced: nothing to go back to
-    Emit(kRestoreDc, {0xFFFF});       // -1: the state saved last
+    Emit(wmf::RestoreDc, {0xFFFF});       // -1: the state saved last
     const InFile before = inFile_;
     inFile_ = inFileSaved_.back();
     inFileSaved_.pop_back();
@@ -357,7 +330,7 @@ void MetafileRecorder::Line(Point from, Point to) {
 void MetafileRecorder::Polyline(std::span<const Point> points) {
     if (points.size() < 2) return;
     UsePen(wanted_.pen);
-    EmitPoints(kPolyline, points);
+    EmitPoints(wmf::Polyline, points);
 }
 
 void MetafileRecorder::Polygon(std::span<const Point> points, FillMode mode) {
@@ -365,7 +338,7 @@ void MetafileRecorder::Polygon(std::span<const Point> points, FillMode mode) {
     UsePen(wanted_.pen);
     UseBrush(wanted_.brush);
     UseFillMode(mode);
-    EmitPoints(kPolygon, points);
+    EmitPoints(wmf::Polygon, points);
 }
 
 void MetafileRecorder::PolyPolygon(std::span<const Point> points, std::span<const std::int32_t> counts,
@@ -390,43 +363,43 @@ void MetafileRecorder::PolyPolygon(std::span<const Point> points, std::span<cons
     std::vector<std::uint16_t> params{static_cast<std::uint16_t>(sizes.size())};
     params.insert(params.end(), sizes.begin(), sizes.end());
     params.insert(params.end(), coords.begin(), coords.end());
-    Emit(kPolyPolygon, params);
+    Emit(wmf::PolyPolygon, params);
 }
 
 void MetafileRecorder::Rectangle(const Rect& r) {
     UsePen(wanted_.pen);
     UseBrush(wanted_.brush);
-    EmitShape(kRectangle, r);
+    EmitShape(wmf::Rectangle, r);
 }
 
 void MetafileRecorder::Ellipse(const Rect& r) {
     UsePen(wanted_.pen);
     UseBrush(wanted_.brush);
-    EmitShape(kEllipse, r);
+    EmitShape(wmf::Ellipse, r);
 }
 
 void MetafileRecorder::Arc(const Rect& r, Point start, Point end) {
     UsePen(wanted_.pen);
-    EmitArcLike(kArc, r, start, end);
+    EmitArcLike(wmf::Arc, r, start, end);
 }
 
 void MetafileRecorder::Pie(const Rect& r, Point start, Point end) {
     UsePen(wanted_.pen);
     UseBrush(wanted_.brush);
-    EmitArcLike(kPie, r, start, end);
+    EmitArcLike(wmf::Pie, r, start, end);
 }
 
 void MetafileRecorder::Chord(const Rect& r, Point start, Point end) {
     UsePen(wanted_.pen);
     UseBrush(wanted_.brush);
-    EmitArcLike(kChord, r, start, end);
+    EmitArcLike(wmf::Chord, r, start, end);
 }
 
 void MetafileRecorder::FillRect(const Rect& r, Color color) {
     // A rectangle without outline; the pen and brush asked for come back at the next shape.
     UsePen(Pen{.style = PenStyle::Null});
     UseBrush(Brush{.style = BrushStyle::Solid, .color = color});
-    EmitShape(kRectangle, r);
+    EmitShape(wmf::Rectangle, r);
 }
 
 // --- text ---------------------------------------------------------------------------------
@@ -499,7 +472,7 @@ void MetafileRecorder::DrawWrappedText(const Rect& r, std::string_view utf8, std
 // --- clipping, bitmaps, device ------------------------------------------------------------
 
 void MetafileRecorder::IntersectClipRect(const Rect& r) {
-    EmitShape(kIntersectClipRect, r);
+    EmitShape(wmf::IntersectClipRect, r);
 }
 
 void MetafileRecorder::ClipPolygon(std::span<const Point> points) {
@@ -541,7 +514,7 @@ std::vector<std::uint8_t> MetafileRecorder::Bytes() const {
     Put16(out, 0);
     out.insert(out.end(), records_.begin(), records_.end());
     Put32(out, kEofWords);
-    Put16(out, kEof);
+    Put16(out, wmf::Eof);
     return out;
 }
 
