@@ -121,7 +121,8 @@ public:
     // Text on one line at a reference point (see TextAlign), in the current font.
     virtual void TextOut(Point at, std::string_view utf8) = 0;
     virtual Size TextExtent(std::string_view utf8) = 0;
-    // Height of the text word-wrapped to width, and drawing it so (top left at r's corner).
+    // Height of the text word-wrapped to width, and drawing it so from r's top edge; align takes
+    // the horizontal TextAlign bits (AlignLeft, AlignCenter, AlignRight) for each line.
     virtual std::int32_t WrappedTextHeight(std::string_view utf8, std::int32_t width) = 0;
     virtual void DrawWrappedText(const Rect& r, std::string_view utf8, std::uint32_t align) = 0;
 
