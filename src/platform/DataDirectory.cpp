@@ -31,7 +31,7 @@ std::string HomeDirectory() {
 }
 
 std::string UserDataDirectory() {
-    // The base directory specification asks to ignore a relative XDG_DATA_HOME.
+    // A relative XDG_DATA_HOME is to be ignored, as the freedesktop base directory rules say.
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
         return (fs::path(xdg) / "orvane").string();
     const std::string home = HomeDirectory();
