@@ -71,6 +71,7 @@ std::size_t WmfMinimum(std::uint16_t function) {
     case wmf::ScaleWindowExt:
     case wmf::ScaleViewportExt:
     case wmf::IntersectClipRect:
+    case wmf::ExcludeClipRect:
     case wmf::Ellipse:
     case wmf::Rectangle:
     case wmf::CreateBrushIndirect:
@@ -80,13 +81,22 @@ std::size_t WmfMinimum(std::uint16_t function) {
     case wmf::CreatePenIndirect:
         return 10;
     case wmf::RoundRect:
+    case wmf::PatBlt:
         return 12;
     case wmf::Arc:
     case wmf::Pie:
     case wmf::Chord:
         return 16;
     case wmf::CreateFontIndirect:
+    case wmf::SetDibToDev:
         return 18;
+    // The blits without a bitmap have two bytes more than the fixed part of those with one.
+    case wmf::DibBitBlt:
+        return 16;
+    case wmf::DibStretchBlt:
+        return 20;
+    case wmf::StretchDib:
+        return 22;
     default:
         return 0;
     }
@@ -146,6 +156,7 @@ std::size_t EmfMinimum(std::uint32_t type) {
     case emf::LineTo:
         return 8;
     case emf::IntersectClipRect:
+    case emf::ExcludeClipRect:
     case emf::ScaleViewportExtEx:
     case emf::ScaleWindowExtEx:
     case emf::Ellipse:
@@ -183,9 +194,22 @@ std::size_t EmfMinimum(std::uint32_t type) {
         return 68;
     case emf::ExtCreateFontIndirectW:
         return 96;
+    case emf::SetDibitsToDevice:
+        return 68;
+    case emf::StretchDibits:
+        return 72;
+    case emf::BitBlt:
+        return 92;
+    case emf::StretchBlt:
+        return 100;
     default:
         return 0;
     }
+}
+
+// Offsets of text and bitmaps count from the start of the record, 8 bytes before the parameters.
+bool Inside(const RecordReader& r, std::uint64_t offset, std::uint64_t bytes) {
+    return bytes == 0 || (offset >= 8 && Fits(r, offset - 8 + bytes));
 }
 
 bool EmfRecordOk(std::uint32_t type, const RecordReader& r) {
@@ -219,14 +243,14 @@ bool EmfRecordOk(std::uint32_t type, const RecordReader& r) {
     case emf::ExtCreatePen:
         return Fits(r, 44 + 4ull * r.U32(40));
     case emf::ExtTextOutA:
-    case emf::ExtTextOutW: {
-        // The string's offset counts from the start of the record, 8 bytes before the
-        // parameters.
-        const std::uint64_t chars = r.U32(36);
-        const std::uint64_t offset = r.U32(40);
-        const std::uint64_t bytes = chars * (type == emf::ExtTextOutW ? 2 : 1);
-        return chars == 0 || (offset >= 8 && Fits(r, offset - 8 + bytes));
-    }
+    case emf::ExtTextOutW:
+        return Inside(r, r.U32(40), std::uint64_t{r.U32(36)} * (type == emf::ExtTextOutW ? 2 : 1));
+    case emf::BitBlt:
+    case emf::StretchBlt:
+        return Inside(r, r.U32(76), r.U32(80)) && Inside(r, r.U32(84), r.U32(88));
+    case emf::SetDibitsToDevice:
+    case emf::StretchDibits:
+        return Inside(r, r.U32(40), r.U32(44)) && Inside(r, r.U32(48), r.U32(52));
     default:
         return true;
     }

@@ -259,6 +259,10 @@ void MetafileDc::UseBrush() {
         break; // a pattern: its colour is not known here
     }
     b.color = dc_.brush.color;
+    Send(b);
+}
+
+void MetafileDc::Send(const Brush& b) {
     if (dc_.sentBrush != b) {
         s_.SetBrush(b);
         dc_.sentBrush = b;

@@ -3,6 +3,7 @@
 // of both metafile kinds drive it.
 #pragma once
 
+#include "platform/Dib.h"
 #include "platform/Geometry.h"
 #include "platform/Metafile.h"
 #include "platform/Surface.h"
@@ -59,6 +60,24 @@ inline Point ToPoint(DPoint p) {
 inline Color ColorOf(std::uint32_t colorRef) {
     return colorRef & 0x00FFFFFF;
 }
+
+// The rectangle with corners a and b, its top the larger y as the surface has it.
+inline Rect Spanned(Point a, Point b) {
+    return {std::min(a.x, b.x), std::max(a.y, b.y), std::max(a.x, b.x), std::min(a.y, b.y)};
+}
+
+// Whether a raster operation reads its source: the ternary operation's index (bits 16 to 23)
+// depends on the source bit.
+inline bool RopUsesSource(std::uint32_t rop) {
+    const std::uint32_t index = (rop >> 16) & 0xFF;
+    return (((index >> 2) ^ index) & 0x33) != 0;
+}
+
+// A part of a bitmap in pixels from its top-left corner; a negative extent runs backwards and
+// so mirrors the part.
+struct PixelBox {
+    std::int64_t x = 0, y = 0, cx = 0, cy = 0;
+};
 
 // Both kinds of record give points as pairs of 16- or 32-bit integers, x first.
 inline DPoint P16(const RecordReader& r, std::size_t at) {
@@ -121,6 +140,9 @@ struct DcState {
     std::optional<Color> sentTextColor;
     std::optional<std::pair<Color, bool>> sentBackground;
     std::optional<std::uint32_t> sentAlign;
+    // What the picture's own clipping has left, as a surface rectangle; nothing while only the
+    // caller's clip applies.
+    std::optional<Rect> clipBounds;
 };
 
 struct Figure {
@@ -182,6 +204,13 @@ public:
     void Bezier(std::span<const DPoint> pts, bool fromCurrent);
     void Text(DPoint at, const std::string& text, std::uint32_t options, const Rect* clip);
     void ClipRect(DPoint tl, DPoint br);
+    void ExcludeClipRect(DPoint tl, DPoint br);
+
+    // A block transfer onto the logical box from tl to br. With an image and an operation that
+    // reads its source, the part src of the image is stretched over the box, whatever the
+    // operation (all are drawn as copies); otherwise the operations that paint by themselves
+    // (pattern, black, white) fill the box and the others are skipped.
+    void Blt(DPoint tl, DPoint br, std::uint32_t rop, const DibImage* image, const PixelBox& src);
 
     // Paths: while one is open, drawing adds figures to it instead.
     void BeginPath();
@@ -211,11 +240,16 @@ private:
     void UsePen();
     void Send(const Pen& p);
     void UseBrush();
+    void Send(const Brush& b);
     void UseTextState();
     void SelectStock(std::uint32_t which);
 
     std::vector<Point> MapAll(std::span<const DPoint> pts);
     void AddFigure(std::vector<Point> pts, bool closed);
+    void NarrowClip(const Rect& r);
+    Rect Reach() const;
+    void FillBox(DPoint tl, DPoint br, std::optional<Color> color);
+    void DrawImage(DPoint tl, DPoint br, const DibImage& image, const PixelBox& src);
 
     const Metafile& mf_;
     Surface& s_;

@@ -197,9 +197,8 @@ void MetafileDc::Text(DPoint at, const std::string& text, std::uint32_t options,
     UseTextState();
     Rect r{};
     if (clip) {
-        const Point a = Map({double(clip->left), double(clip->top)});
-        const Point b = Map({double(clip->right), double(clip->bottom)});
-        r = {std::min(a.x, b.x), std::max(a.y, b.y), std::max(a.x, b.x), std::min(a.y, b.y)};
+        r = Spanned(Map({double(clip->left), double(clip->top)}),
+                    Map({double(clip->right), double(clip->bottom)}));
         if (options & kEtoOpaque) s_.FillRect(r, dc_.bkColor);
     }
     const bool clipped = clip && (options & kEtoClipped);
@@ -211,15 +210,64 @@ void MetafileDc::Text(DPoint at, const std::string& text, std::uint32_t options,
     if (clipped) s_.RestoreState();
 }
 
+namespace {
+
+Rect BoundsOf(std::span<const Point> pts) {
+    Rect r{pts[0].x, pts[0].y, pts[0].x, pts[0].y};
+    for (const Point& p : pts)
+        r = {std::min(r.left, p.x), std::max(r.top, p.y), std::max(r.right, p.x), std::min(r.bottom, p.y)};
+    return r;
+}
+
+} // namespace
+
 void MetafileDc::ClipRect(DPoint tl, DPoint br) {
     if (Total().AxisAligned()) {
-        const Point a = Map(tl), b = Map(br);
-        s_.IntersectClipRect(
-            {std::min(a.x, b.x), std::max(a.y, b.y), std::max(a.x, b.x), std::min(a.y, b.y)});
+        const Rect r = Spanned(Map(tl), Map(br));
+        s_.IntersectClipRect(r);
+        NarrowClip(r);
     } else {
         const DPoint corners[] = {tl, {br.x, tl.y}, br, {tl.x, br.y}};
-        s_.ClipPolygon(MapAll(corners));
+        const auto pts = MapAll(corners);
+        s_.ClipPolygon(pts);
+        NarrowClip(BoundsOf(pts));
     }
+}
+
+void MetafileDc::NarrowClip(const Rect& r) {
+    const Rect c = dc_.clipBounds.value_or(r);
+    dc_.clipBounds = Rect{std::max(c.left, r.left), std::min(c.top, r.top), std::min(c.right, r.right),
+                          std::max(c.bottom, r.bottom)};
+}
+
+// How far the picture may draw while only the caller's clip applies: its box and as much again
+// on every side.
+Rect MetafileDc::Reach() const {
+    const Rect b = Spanned({box_.left, box_.top}, {box_.right, box_.bottom});
+    const std::int64_t margin = std::max(std::int64_t{b.right} - b.left, std::int64_t{b.top} - b.bottom);
+    const auto at = [](std::int64_t v) {
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
+    };
+    return {at(b.left - margin), at(b.top + margin), at(b.right + margin), at(b.bottom - margin)};
+}
+
+// The surface clips to polygons only, so the clip bounds minus the rectangle become one
+// polygon: the bounds, a slit in to the rectangle, the rectangle, and back along the slit.
+// Alternate filling drops the rectangle, and the slit's two edges cancel. Bounds grown to take
+// in the rectangle change nothing, since the clip only ever narrows.
+void MetafileDc::ExcludeClipRect(DPoint tl, DPoint br) {
+    if (tl.x == br.x || tl.y == br.y) return;
+    const DPoint corners[] = {tl, {br.x, tl.y}, br, {tl.x, br.y}};
+    const auto hole = MapAll(corners);
+    const Rect h = BoundsOf(hole);
+    Rect o = dc_.clipBounds.value_or(Reach());
+    o = {std::min(o.left, h.left), std::max(o.top, h.top), std::max(o.right, h.right),
+         std::min(o.bottom, h.bottom)};
+    std::vector<Point> pts = {
+        {o.left, o.top}, {o.right, o.top}, {o.right, o.bottom}, {o.left, o.bottom}, {o.left, o.top}};
+    pts.insert(pts.end(), hole.begin(), hole.end());
+    pts.push_back(hole.front());
+    s_.ClipPolygon(pts);
 }
 
 // --- Paths -------------------------------------------------------------------------------------
@@ -268,8 +316,10 @@ void MetafileDc::DrawPath(bool fill, bool stroke) {
 
 void MetafileDc::SelectClipPath(std::uint32_t mode) {
     // One figure narrows the clip; the surface has no clip of several figures.
-    if (path_.size() == 1 && path_.front().points.size() >= 3 && (mode == 1 || mode == 5))
+    if (path_.size() == 1 && path_.front().points.size() >= 3 && (mode == 1 || mode == 5)) {
         s_.ClipPolygon(path_.front().points);
+        NarrowClip(BoundsOf(path_.front().points));
+    }
     path_.clear();
     inPath_ = false;
 }

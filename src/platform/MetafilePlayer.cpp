@@ -3,6 +3,7 @@
 #include "platform/MetafilePlayer.h"
 
 #include "platform/MetafileDc.h"
+#include "platform/MetafilePlayerBlt.h"
 #include "platform/MetafilePlayerEmf.h"
 
 #include <algorithm>
@@ -176,6 +177,16 @@ void PlayWmfRecord(MetafileDc& dc, std::uint16_t fn, const RecordReader& r) {
         break;
     case wmf::IntersectClipRect:
         dc.ClipRect(Yx(r, 4), Yx(r, 0));
+        break;
+    case wmf::ExcludeClipRect:
+        dc.ExcludeClipRect(Yx(r, 4), Yx(r, 0));
+        break;
+    case wmf::PatBlt:
+    case wmf::DibBitBlt:
+    case wmf::DibStretchBlt:
+    case wmf::StretchDib:
+    case wmf::SetDibToDev:
+        PlayWmfBlt(dc, fn, r);
         break;
     case wmf::TextOut:
         PlainText(dc, r, false);

@@ -1,5 +1,6 @@
 #include "platform/MetafilePlayerEmf.h"
 
+#include "platform/MetafilePlayerBlt.h"
 #include "platform/Utf8.h"
 
 #include <cmath>
@@ -226,6 +227,15 @@ void PlayEmfRecord(MetafileDc& dc, std::uint32_t type, const RecordReader& r) {
         break;
     case emf::IntersectClipRect:
         dc.ClipRect(P32(r, 0), P32(r, 8));
+        break;
+    case emf::ExcludeClipRect:
+        dc.ExcludeClipRect(P32(r, 0), P32(r, 8));
+        break;
+    case emf::BitBlt:
+    case emf::StretchBlt:
+    case emf::SetDibitsToDevice:
+    case emf::StretchDibits:
+        PlayEmfBlt(dc, type, r);
         break;
     case emf::BeginPath:
         dc.BeginPath();
