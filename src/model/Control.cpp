@@ -7,6 +7,7 @@
 #include "platform/Strings.h"
 #include "platform/Utf8.h"
 
+#include <algorithm>
 
 int NormaliseControlType(int type) {
     if (type == 2) return TypeFinishFull;
@@ -17,7 +18,6 @@ int NormaliseControlType(int type) {
 bool IsFinishType(int type) {
     return type == TypeFinishFull || type == TypeFinishForked || type == TypeFinishNone;
 }
-
 
 void CControl::Edit() {
     if (auto* doc = GetDocument()) doc->OpenEditor(*this);
@@ -34,8 +34,7 @@ std::string CControl::GetName(bool withKind) const {
 
 void CControl::SetName(const std::string& name) {
     columns[kColumnB].first = utf8::Prefix(name, kMaxCode);
-    if (auto* doc = GetDocument())
-        doc->ControlCodeChanged();
+    if (auto* doc = GetDocument()) doc->ControlCodeChanged();
 }
 
 std::string CControl::GetSortKey() const {
@@ -74,8 +73,10 @@ void CControl::CopyFrom(const CControl& other) {
 }
 
 bool CControl::operator==(const CControl& o) const {
-    return position == o.position && type == o.type && columns == o.columns && marked == o.marked &&
-           usesPredefinedPunch == o.usesPredefinedPunch && punch == o.punch &&
+    // Column B is the code, compared as text; column A is only filled in when printing.
+    return position == o.position && type == o.type && Code() == o.Code() &&
+           std::equal(columns.begin() + kColumnC, columns.end(), o.columns.begin() + kColumnC) &&
+           marked == o.marked && usesPredefinedPunch == o.usesPredefinedPunch && punch == o.punch &&
            emitSameAsControl == o.emitSameAsControl && emitCode == o.emitCode &&
            numberOffset == o.numberOffset && freeText == o.freeText && circleGaps == o.circleGaps;
 }

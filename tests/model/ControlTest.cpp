@@ -65,6 +65,21 @@ TEST(Records, CourseEqualityIgnoresDerivedFields) {
     EXPECT_FALSE(a == b);
 }
 
+TEST(Records, ControlEqualityComparesCodeAndCellsCToH) {
+    CControl a(nullptr), b(nullptr);
+    a.SetName("31");
+    b.SetName("31");
+    a.columns[CControl::kColumnA].first = "7"; // only filled in when printing
+    EXPECT_TRUE(a == b);
+    b.SetName("32");
+    EXPECT_FALSE(a == b);
+    b.SetName("31");
+    a.columns[2] = {DescriptionColumn::OneSymbol, 0, "0.1", ""};
+    EXPECT_FALSE(a == b);
+    b.columns[2] = {DescriptionColumn::OneSymbol, 0, "0.1", "left over"}; // unused by one symbol
+    EXPECT_TRUE(a == b);
+}
+
 TEST(Records, CopyKeepsTheOwnEvent) {
     CVudazezDoc one, two;
     CControl a(&one), b(&two);
