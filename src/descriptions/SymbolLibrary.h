@@ -2,6 +2,7 @@
 #pragma once
 
 #include "descriptions/Symbol.h"
+#include "model/ConsistencyCheck.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,7 +13,8 @@
 
 struct DataDirectories;
 
-class CSymbolLibrary {
+// The library answers the consistency check's question whether a symbol code exists.
+class CSymbolLibrary : public ISymbolLookup {
 public:
     static constexpr std::uint32_t kMagic = 0x0000C0DE;
     static constexpr int kCurrentVersion = 6405;
@@ -25,6 +27,7 @@ public:
 
     // The first symbol with exactly this code, or none.
     CSymbol* Find(std::string_view code) const;
+    bool Contains(const std::string& code) const override { return Find(code) != nullptr; }
     CSymbol& Add(std::unique_ptr<CSymbol> symbol);
     // Removes and destroys the symbol; a symbol not in the list is left alone.
     void Remove(const CSymbol* symbol);

@@ -4,6 +4,7 @@
 #include "platform/Utf8.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -135,9 +136,12 @@ void RecordingSurface::TextOut(Point at, std::string_view utf8) {
     c.values = {state_.align, state_.textColor};
 }
 
+// Fixed metrics that tests can compute by hand: the line is the font's height (cell or em size
+// alike) and every character is six tenths of it wide.
 Size RecordingSurface::MeasureText(std::string_view utf8, const Font& font) {
     const auto chars = static_cast<std::int32_t>(utf8::Length(utf8));
-    return {chars * font.height * 6 / 10, font.height};
+    const std::int32_t line = std::abs(font.height);
+    return {chars * line * 6 / 10, line};
 }
 
 Size RecordingSurface::TextExtent(std::string_view utf8) {
@@ -146,7 +150,8 @@ Size RecordingSurface::TextExtent(std::string_view utf8) {
 
 std::int32_t RecordingSurface::WrappedTextHeight(std::string_view utf8, std::int32_t width) {
     // Greedy wrapping at blanks with the fixed character width of MeasureText.
-    const std::int32_t charWidth = std::max(1, state_.font.height * 6 / 10);
+    const std::int32_t line = std::abs(state_.font.height);
+    const std::int32_t charWidth = std::max(1, line * 6 / 10);
     const std::int32_t perLine = std::max(1, width / charWidth);
     std::int32_t lines = 1, used = 0;
     std::size_t i = 0;
@@ -167,7 +172,7 @@ std::int32_t RecordingSurface::WrappedTextHeight(std::string_view utf8, std::int
         if (blank == std::string_view::npos) break;
         i = blank + 1;
     }
-    return lines * state_.font.height;
+    return lines * line;
 }
 
 void RecordingSurface::DrawWrappedText(const Rect& r, std::string_view utf8, std::uint32_t align) {

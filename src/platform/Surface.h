@@ -59,7 +59,7 @@ struct Brush {
 };
 
 struct Font {
-    std::int32_t height = 0;   // cell height in logical units (positive)
+    std::int32_t height = 0;   // logical units: cell height when positive, em size when negative
     std::int32_t weight = 400; // 400 normal, 700 bold
     bool italic = false;
     bool underline = false;
