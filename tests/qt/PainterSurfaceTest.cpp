@@ -324,6 +324,27 @@ TEST_F(PainterSurfaceText, WrappedTextTakesWholeCellsPerLine) {
     });
 }
 
+// A sheet measured on screen must break and fill rows as it does on paper: the device's font
+// size is rounded to whole pixels, the measurements must not be.
+TEST_F(PainterSurfaceText, MeasuresAlikeAtEveryResolution) {
+    const std::string text = "Forest Cup 2026 - Middle distance";
+    std::vector<std::array<std::int32_t, 3>> found;
+    for (int dpi : {72, 100, 300, 1200}) {
+        RenderPage({1000, 1000}, dpi, [&](Surface& s) {
+            Font f = Arial(-42);
+            f.face = "Arial Narrow";
+            f.weight = 700;
+            s.SetFont(f);
+            const std::int32_t width = s.TextExtent(text).cx;
+            found.push_back({width, s.WrappedTextHeight(text, width + 1), s.WrappedTextHeight(text, width - 2)});
+        });
+    }
+    for (const auto& f : found) {
+        EXPECT_EQ(f, found.back());
+        EXPECT_LT(f[1], f[2]) << "one line at its own width, two just below it";
+    }
+}
+
 TEST_F(PainterSurfaceText, WrappedTextStartsAtTheTopAndAlignsEachLine) {
     // Lines of one word in a box one and a half words wide, starting at (10, -10).
     struct Case {

@@ -127,8 +127,7 @@ PainterSurface::PainterSurface(QPainter& painter, double zoom, QPointF origin) :
     painter_.save();
     painter_.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                             QPainter::SmoothPixmapTransform);
-    state_.qfont = MakeFont(state_.font);
-    painter_.setFont(state_.qfont);
+    UseFont(state_.font);
     ApplyPen();
     ApplyBrush();
     ApplyBackground();
@@ -192,12 +191,16 @@ void PainterSurface::ApplyBackground() {
     painter_.setBackgroundMode(state_.opaque ? Qt::OpaqueMode : Qt::TransparentMode);
 }
 
+// Every change of the painter's state costs a state block in PDF output, so unchanged pens,
+// brushes and fonts are not set again.
 void PainterSurface::SetPen(const Pen& pen) {
+    if (pen == state_.pen) return;
     state_.pen = pen;
     ApplyPen();
 }
 
 void PainterSurface::SetBrush(const Brush& brush) {
+    if (brush == state_.brush) return;
     state_.brush = brush;
     ApplyBrush();
 }
@@ -240,9 +243,41 @@ QFont PainterSurface::MakeFont(const Font& f) {
 }
 
 void PainterSurface::SetFont(const Font& font) {
+    if (font == state_.font) return;
     state_.font = font;
+    UseFont(font);
+}
+
+void PainterSurface::UseFont(const Font& font) {
     state_.qfont = MakeFont(font);
     painter_.setFont(state_.qfont);
+    constexpr int kMeasurePixels = 1000;
+    const QPaintDevice* device = painter_.device();
+    const int dpiY = device ? device->logicalDpiY() : 96;
+    const double emUnits = state_.qfont.pointSizeF() * dpiY / 72.0 / scaleY_;
+    state_.measureFont = state_.qfont;
+    state_.measureFont.setPixelSize(kMeasurePixels);
+    state_.measureScale = emUnits > 0 ? kMeasurePixels / emUnits : 1.0;
+}
+
+// The glyphs are drawn from the measuring font scaled down, so that text covers exactly the
+// room it was measured for at every resolution.
+void PainterSurface::DrawMeasured(const QTransform& place, QPointF baselinePx, const QString& text) {
+    const double k = scaleY_ / state_.measureScale;
+    QTransform t = place;
+    t.translate(baselinePx.x(), baselinePx.y());
+    t.scale(k, k);
+    // One saved state per text: each costs a block of state in PDF output.
+    painter_.save();
+    painter_.setTransform(t, true);
+    painter_.setFont(state_.measureFont);
+    painter_.setPen(ToQColor(state_.textColor));
+    painter_.drawText(QPointF(0, 0), text);
+    painter_.restore();
+}
+
+double PainterSurface::AdvanceUnits(const QString& text) const {
+    return QFontMetricsF(state_.measureFont).horizontalAdvance(text) / state_.measureScale;
 }
 
 void PainterSurface::SetTextColor(Color color) {
@@ -250,6 +285,7 @@ void PainterSurface::SetTextColor(Color color) {
 }
 
 void PainterSurface::SetBackground(Color color, bool opaque) {
+    if (color == state_.background && opaque == state_.opaque) return;
     state_.background = color;
     state_.opaque = opaque;
     ApplyBackground();
@@ -362,14 +398,15 @@ void PainterSurface::FillRect(const Rect& r, Color color) {
 // ---- Text
 
 double PainterSurface::CellHeightPx() const {
-    const QFontMetricsF m(state_.qfont, painter_.device());
-    return m.ascent() + m.descent();
+    const QFontMetricsF m(state_.measureFont);
+    return (m.ascent() + m.descent()) / state_.measureScale * scaleY_;
 }
 
 void PainterSurface::TextOut(Point at, std::string_view utf8) {
     const QString text = ToQString(utf8);
-    const QFontMetricsF m(state_.qfont, painter_.device());
-    const double advance = m.horizontalAdvance(text);
+    const QFontMetricsF m(state_.measureFont);
+    const double toPx = scaleY_ / state_.measureScale;
+    const double advance = AdvanceUnits(text) * scaleX_;
     QPointF baseline;
     switch (HorizontalOf(state_.align)) {
     case Horizontal::Left:
@@ -387,71 +424,71 @@ void PainterSurface::TextOut(Point at, std::string_view utf8) {
         baseline.setY(0);
         break;
     case AlignBottom:
-        baseline.setY(-m.descent());
+        baseline.setY(-m.descent() * toPx);
         break;
     default:
-        baseline.setY(m.ascent());
+        baseline.setY(m.ascent() * toPx);
         break;
     }
-    painter_.save();
-    painter_.translate(Map(at));
+    QTransform place = QTransform::fromTranslate(Map(at).x(), Map(at).y());
     // Escapement turns the text about its reference point, counter-clockwise on the page.
-    if (state_.font.escapement != 0) painter_.rotate(-state_.font.escapement / 10.0);
-    painter_.setPen(ToQColor(state_.textColor));
-    painter_.drawText(baseline, text);
-    painter_.restore();
+    if (state_.font.escapement != 0) place.rotate(-state_.font.escapement / 10.0);
+    DrawMeasured(place, baseline, text);
 }
 
 Size PainterSurface::TextExtent(std::string_view utf8) {
-    const QFontMetricsF m(state_.qfont, painter_.device());
-    const double advance = m.horizontalAdvance(ToQString(utf8));
-    return {static_cast<std::int32_t>(std::lround(advance / scaleX_)),
-            static_cast<std::int32_t>(std::lround((m.ascent() + m.descent()) / scaleY_))};
+    const QFontMetricsF m(state_.measureFont);
+    return {static_cast<std::int32_t>(std::lround(AdvanceUnits(ToQString(utf8)))),
+            static_cast<std::int32_t>(std::lround((m.ascent() + m.descent()) / state_.measureScale))};
 }
 
-void PainterSurface::LayOutWrapped(QTextLayout& layout, double widthPx, std::uint32_t align) const {
+void PainterSurface::LayOutWrapped(QTextLayout& layout, double width) const {
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     option.setTextDirection(Qt::LeftToRight);
-    switch (HorizontalOf(align)) {
-    case Horizontal::Left:
-        option.setAlignment(Qt::AlignLeft);
-        break;
-    case Horizontal::Center:
-        option.setAlignment(Qt::AlignHCenter);
-        break;
-    case Horizontal::Right:
-        option.setAlignment(Qt::AlignRight);
-        break;
-    }
     layout.setTextOption(option);
-    // Lines sit one cell apart, without the font's extra leading.
-    const double cell = CellHeightPx();
-    double top = 0;
     layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(widthPx);
-        line.setPosition(QPointF(0, top));
-        top += cell;
-    }
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(width * state_.measureScale);
     layout.endLayout();
 }
 
 std::int32_t PainterSurface::WrappedTextHeight(std::string_view utf8, std::int32_t width) {
-    QTextLayout layout(ToQString(utf8), state_.qfont, painter_.device());
-    LayOutWrapped(layout, std::abs(width) * scaleX_, AlignLeft);
+    QTextLayout layout(ToQString(utf8), state_.measureFont);
+    LayOutWrapped(layout, std::abs(width));
     const int lines = std::max(1, layout.lineCount());
     return static_cast<std::int32_t>(std::lround(lines * CellHeightPx() / scaleY_));
 }
 
 void PainterSurface::DrawWrappedText(const Rect& r, std::string_view utf8, std::uint32_t align) {
+    const QString text = ToQString(utf8);
     const QRectF box = MapRect(r);
-    QTextLayout layout(ToQString(utf8), state_.qfont, painter_.device());
-    LayOutWrapped(layout, box.width(), align);
-    painter_.save();
-    painter_.setPen(ToQColor(state_.textColor));
-    layout.draw(&painter_, box.topLeft());
-    painter_.restore();
+    QTextLayout layout(text, state_.measureFont);
+    LayOutWrapped(layout, box.width() / scaleX_);
+    const QFontMetricsF m(state_.measureFont);
+    const double toPx = scaleY_ / state_.measureScale;
+    const double cell = CellHeightPx();
+    // Lines sit one cell apart, without the font's extra leading, broken where the measuring
+    // font broke them.
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        QString part = text.mid(line.textStart(), line.textLength());
+        while (!part.isEmpty() && part.back().isSpace()) // the blank a line was broken at
+            part.chop(1);
+        const double advance = AdvanceUnits(part) * scaleX_;
+        double x = box.left();
+        switch (HorizontalOf(align)) {
+        case Horizontal::Left:
+            break;
+        case Horizontal::Center:
+            x += (box.width() - advance) / 2;
+            break;
+        case Horizontal::Right:
+            x += box.width() - advance;
+            break;
+        }
+        DrawMeasured(QTransform(), QPointF(x, box.top() + i * cell + m.ascent() * toPx), part);
+    }
 }
 
 // ---- Clipping

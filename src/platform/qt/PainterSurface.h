@@ -76,6 +76,11 @@ private:
         Brush brush;
         Font font;
         QFont qfont;
+        // The same face at a fixed size of 1000 pixels to the em, and its pixels per logical
+        // unit: text is measured with it, so that line breaks and extents are the same at every
+        // resolution (the device font's size is rounded to whole pixels).
+        QFont measureFont;
+        double measureScale = 1;
         Color textColor = kBlack;
         Color background = kWhite;
         bool opaque = true;
@@ -92,8 +97,13 @@ private:
     QFont MakeFont(const Font& font);
     double CellRatio(const QFont& font);
     double CellHeightPx() const;
+    void UseFont(const Font& font);
+    double AdvanceUnits(const QString& text) const;
+    // Draws text in the measuring font at baselinePx, after place (device pixels).
+    void DrawMeasured(const QTransform& place, QPointF baselinePx, const QString& text);
     void DrawArcShape(const Rect& r, Point start, Point end, ArcKind kind);
-    void LayOutWrapped(class QTextLayout& layout, double widthPx, std::uint32_t align) const;
+    // Lays out text wrapped to width (logical units) with the measuring font.
+    void LayOutWrapped(class QTextLayout& layout, double width) const;
 
     QPainter& painter_;
     QTransform toDevice_;
