@@ -8,6 +8,7 @@ packages=(
     clang libclang-rt-14-dev
     qt6-base-dev
     fonts-liberation2 # Liberation Sans has Arial's metrics, so text measures as designed
+    fonts-liberation  # Liberation Sans Narrow stands in for Arial Narrow on description sheets
     poppler-utils     # pdfinfo, used by the PDF tests
     libwmf-bin        # wmf2svg, an outside reader for the metafiles we write
 )

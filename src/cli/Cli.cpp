@@ -1,6 +1,7 @@
 // orvane-cli: inspect, convert and (in time) print events without windows.
 #include "cli/Cli.h"
 
+#include "cli/DescriptionsCommand.h"
 #include "cli/EventJson.h"
 #include "cli/SymbolsCommand.h"
 #include "listings/Listings.h"
@@ -40,6 +41,16 @@ const char* const kUsage =
     "  symbols --pdf OUT.pdf [--png DIR] [--library FILE]\n"
     "                             contact sheet of the symbol library (code, titles and\n"
     "                             picture of every symbol); --png writes one image each\n"
+    "  descriptions EVENT.wcd --pdf OUT.pdf [--item NAME]... [--box MM] [--no-check]\n"
+    "                             control description sheets of the chosen courses and\n"
+    "                             classes (default: every course), one per relay variation,\n"
+    "                             on A4 pages with the settings' margins, box side 7 mm\n"
+    "                             unless given; the event is checked first, and errors are\n"
+    "                             printed instead (exit 1)\n"
+    "  allcontrols EVENT.wcd --pdf OUT.pdf\n"
+    "                             the description rows of every control, in columns\n"
+    "                             (both also take --settings FILE, an INI file to use\n"
+    "                             instead of the person's settings, and --library FILE)\n"
     "  --help                     show this text\n"
     "\n"
     "Exit status: 0 on success, 1 when check finds errors, 2 when a file cannot be read\n"
@@ -205,7 +216,15 @@ int Listing(const std::vector<std::string>& a, Context& ctx) {
     return PrintListing(a[1], it->second, ctx);
 }
 
-int Symbols(const std::vector<std::string>& a, Context& ctx) { return SymbolsCommand(a, ctx.out, ctx.err); }
+int Symbols(const std::vector<std::string>& a, Context& ctx) {
+    return SymbolsCommand(a, ctx.out, ctx.err);
+}
+int Descriptions(const std::vector<std::string>& a, Context& ctx) {
+    return DescriptionsCommand(a, ctx.out, ctx.err);
+}
+int AllControls(const std::vector<std::string>& a, Context& ctx) {
+    return AllControlsCommand(a, ctx.out, ctx.err);
+}
 
 struct Command {
     std::size_t arguments;
@@ -235,6 +254,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         {"listing", {2, Listing}},
         {"check", {1, Check, 1}},
         {"export", {3, Export}},
+        {"descriptions", {3, Descriptions, 64}},
+        {"allcontrols", {3, AllControls, 4}},
     };
     const auto it = commands.find(args[0]);
     const std::size_t given = args.size() - 1;

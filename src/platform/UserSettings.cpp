@@ -236,6 +236,19 @@ std::uint16_t SymbolLanguageId(int index) {
     return index >= 0 && index < kSymbolLanguageCount ? kLanguageIds[index] : 0;
 }
 
+std::uint16_t LanguageIdFromLocale(std::string_view locale) {
+    const std::string_view language = locale.substr(0, 2);
+    if (language == "da") return 1030;
+    if (language == "nb" || language == "nn" || language == "no") return 1044;
+    if (language == "is") return 1039;
+    if (language == "de") return 1031;
+    if (language == "fr") return 1036;
+    if (language == "it") return 1040;
+    if (language == "sv") return 1053;
+    if (locale.substr(0, 5) == "en_AU") return 3081;
+    return 1033;
+}
+
 int SymbolLanguageIndex(std::uint16_t languageId) {
     switch (languageId & 0x3FF) {
     case 6: // Danish

@@ -50,6 +50,9 @@ LogFont DefaultFont(FontSetting which);
 inline constexpr int kSymbolLanguageCount = 8;
 // The language identifier stored for a combo entry (0 for "default"); 0 for an index out of range.
 std::uint16_t SymbolLanguageId(int index);
+// The language identifier of a locale name such as "da_DK.UTF-8" or "en_AU": the person's
+// default when no symbol language was chosen. English (US) for anything else.
+std::uint16_t LanguageIdFromLocale(std::string_view locale);
 // The combo entry that shows a stored identifier, matched on its primary language.
 int SymbolLanguageIndex(std::uint16_t languageId);
 

@@ -289,3 +289,12 @@ TEST(SymbolLanguage, IdentifiersMapToComboEntriesByPrimaryLanguage) {
 }
 
 } // namespace
+
+TEST(SymbolLanguage, ThePersonsLocaleGivesTheDefault) {
+    const std::pair<const char*, std::uint16_t> cases[] = {
+        {"da_DK.UTF-8", 1030}, {"de_AT", 1031}, {"en_AU.UTF-8", 3081}, {"en_GB", 1033}, {"fr_CH", 1036},
+        {"it", 1040},          {"sv_FI", 1053}, {"nb_NO", 1044},       {"C", 1033},     {"", 1033},
+    };
+    for (const auto& [locale, id] : cases)
+        EXPECT_EQ(LanguageIdFromLocale(locale), id) << locale;
+}
