@@ -1,6 +1,7 @@
 // orvane-cli: inspect, convert and (in time) print events without windows.
 #include "cli/Cli.h"
 
+#include "cli/ConsolePerson.h"
 #include "cli/DescriptionsCommand.h"
 #include "cli/EventJson.h"
 #include "cli/SymbolsCommand.h"
@@ -71,16 +72,6 @@ const char* const kUsage =
     "plot {alignment, point, transform {origin, c, s, active}}, registrationMarks,\n"
     "firstAidPoints, refreshmentPoints, crossingPoints, outOfBounds, legs, controls,\n"
     "courses, classes.\n";
-
-// Stop messages go to standard error; questions get the safe answer.
-class ConsolePerson : public NobodyThere {
-public:
-    explicit ConsolePerson(std::ostream& err) : err_(err) {}
-    void ShowStop(const std::string& text) override { err_ << text << "\n"; }
-
-private:
-    std::ostream& err_;
-};
 
 struct Context {
     std::ostream& out;

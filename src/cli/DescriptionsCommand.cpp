@@ -2,6 +2,7 @@
 #include "cli/DescriptionsCommand.h"
 
 #include "cli/Cli.h"
+#include "cli/ConsolePerson.h"
 #include "descriptions/AllControlsSheet.h"
 #include "descriptions/DescriptionSheet.h"
 #include "descriptions/SymbolLibrary.h"
@@ -11,7 +12,6 @@
 #include "model/VudazezDoc.h"
 #include "platform/DataDirectory.h"
 #include "platform/FileError.h"
-#include "platform/PersonInterface.h"
 #include "platform/Strings.h"
 #include "platform/UserSettings.h"
 #include "platform/qt/PdfPages.h"
@@ -38,15 +38,6 @@ public:
 
 private:
     std::unique_ptr<ISettingsStore> inner_;
-};
-
-class QuietPerson : public NobodyThere {
-public:
-    explicit QuietPerson(std::ostream& err) : err_(err) {}
-    void ShowStop(const std::string& text) override { err_ << text << "\n"; }
-
-private:
-    std::ostream& err_;
 };
 
 struct Options {
@@ -110,7 +101,7 @@ struct Setup {
     UserSettings settings;
 };
 
-bool Prepare(const Options& o, Setup& s, QuietPerson& person, std::ostream& err) {
+bool Prepare(const Options& o, Setup& s, ConsolePerson& person, std::ostream& err) {
     s.doc.SetPerson(&person);
     try {
         s.doc.LoadFile(o.event);
@@ -180,7 +171,7 @@ int DescriptionsCommand(const std::vector<std::string>& args, std::ostream& out,
         return FileFailure;
     }
     Setup s;
-    QuietPerson person(err);
+    ConsolePerson person(err);
     if (!Prepare(o, s, person, err)) return FileFailure;
 
     if (o.check) {
@@ -232,7 +223,7 @@ int AllControlsCommand(const std::vector<std::string>& args, std::ostream& out, 
         return FileFailure;
     }
     Setup s;
-    QuietPerson person(err);
+    ConsolePerson person(err);
     if (!Prepare(o, s, person, err)) return FileFailure;
 
     const OffscreenGui gui;
