@@ -1,6 +1,8 @@
 // orvane-cli: inspect, convert and (in time) print events without windows.
 #include "cli/Cli.h"
 
+#include "cards/Punches.h"
+#include "cli/CardsCommand.h"
 #include "cli/ConsolePerson.h"
 #include "cli/DescriptionsCommand.h"
 #include "cli/EventJson.h"
@@ -9,6 +11,7 @@
 #include "model/ConsistencyCheck.h"
 #include "model/CourseDataExport.h"
 #include "model/VudazezDoc.h"
+#include "platform/DataDirectory.h"
 #include "platform/FileError.h"
 #include "platform/FileIO.h"
 #include "platform/PersonInterface.h"
@@ -39,6 +42,8 @@ const char* const kUsage =
     "  teams EVENT.wcd            the team combinations listing\n"
     "  listing KIND EVENT.wcd     an overview listing; KIND is controls, courses, classes\n"
     "                             or relations (the control/course relations diagram)\n"
+    "  listing punches [--punches FILE]\n"
+    "                             the predefined punches (PUNCHES.DAT beside the program)\n"
     "  symbols --pdf OUT.pdf [--png DIR] [--library FILE]\n"
     "                             contact sheet of the symbol library (code, titles and\n"
     "                             picture of every symbol); --png writes one image each\n"
@@ -52,6 +57,10 @@ const char* const kUsage =
     "                             the description rows of every control, in columns\n"
     "                             (both also take --settings FILE, an INI file to use\n"
     "                             instead of the person's settings, and --library FILE)\n"
+    "  cards EVENT.wcd --pdf OUT.pdf [--item COURSE[:VARIATION]]... [--punches FILE]\n"
+    "                             master control cards of the chosen courses (default:\n"
+    "                             every course, one card per relay variation) for the\n"
+    "                             event's card type; --punches names another PUNCHES.DAT\n"
     "  --help                     show this text\n"
     "\n"
     "Exit status: 0 on success, 1 when check finds errors, 2 when a file cannot be read\n"
@@ -199,9 +208,25 @@ int Listing(const std::vector<std::string>& a, Context& ctx) {
         {"classes", listings::ClassOverview},
         {"relations", listings::ControlCourseRelations},
     };
+    // The predefined punches belong to the installation, not to the event: "listing punches"
+    // takes no event, and --punches names another file than the program's own.
+    if (a[0] == "punches") {
+        if (!(a.size() == 1 || (a.size() == 3 && a[1] == "--punches"))) {
+            ctx.err << kUsage;
+            return FileFailure;
+        }
+        PredefinedPunches punches;
+        if (a.size() == 3)
+            LoadPunchesFile(punches, a[2]);
+        else
+            LoadPunches(punches, DataDirectories::OfThisProgram());
+        PrintTable(listings::PunchOverview(punches), ctx.out);
+        return Ok;
+    }
     const auto it = kinds.find(a[0]);
-    if (it == kinds.end()) {
-        ctx.err << "Unknown listing \"" << a[0] << "\"; choose controls, courses, classes or relations.\n";
+    if (it == kinds.end() || a.size() != 2) {
+        ctx.err << "Unknown listing \"" << a[0]
+                << "\"; choose controls, courses, classes, relations or punches.\n";
         return FileFailure;
     }
     return PrintListing(a[1], it->second, ctx);
@@ -216,6 +241,7 @@ int Descriptions(const std::vector<std::string>& a, Context& ctx) {
 int AllControls(const std::vector<std::string>& a, Context& ctx) {
     return AllControlsCommand(a, ctx.out, ctx.err);
 }
+int Cards(const std::vector<std::string>& a, Context& ctx) { return CardsCommand(a, ctx.out, ctx.err); }
 
 struct Command {
     std::size_t arguments;
@@ -242,11 +268,12 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         {"save", {2, Save}},
         {"variations", {1, Variations}},
         {"teams", {1, Teams}},
-        {"listing", {2, Listing}},
+        {"listing", {1, Listing, 2}},
         {"check", {1, Check, 1}},
         {"export", {3, Export}},
         {"descriptions", {3, Descriptions, 64}},
         {"allcontrols", {3, AllControls, 4}},
+        {"cards", {3, Cards, 64}},
     };
     const auto it = commands.find(args[0]);
     const std::size_t given = args.size() - 1;

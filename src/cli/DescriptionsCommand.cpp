@@ -3,6 +3,7 @@
 
 #include "cli/Cli.h"
 #include "cli/ConsolePerson.h"
+#include "cli/PrintSettings.h"
 #include "descriptions/AllControlsSheet.h"
 #include "descriptions/DescriptionSheet.h"
 #include "descriptions/SymbolLibrary.h"
@@ -15,7 +16,6 @@
 #include "platform/Strings.h"
 #include "platform/UserSettings.h"
 #include "platform/qt/PdfPages.h"
-#include "platform/qt/QtSettingsStore.h"
 
 #include <cstdlib>
 #include <memory>
@@ -26,19 +26,6 @@ namespace {
 
 constexpr int kNotEnoughRoom = 28;
 constexpr Size kA4{2100, 2970};
-
-// Printing only reads the settings: the person's file is left exactly as it was.
-class ReadOnlyStore : public ISettingsStore {
-public:
-    explicit ReadOnlyStore(std::unique_ptr<ISettingsStore> inner) : inner_(std::move(inner)) {}
-    std::optional<std::string> Get(std::string_view name) const override { return inner_->Get(name); }
-    bool Set(std::string_view, std::string_view) override { return true; }
-    void Remove(std::string_view) override {}
-    void Flush() override {}
-
-private:
-    std::unique_ptr<ISettingsStore> inner_;
-};
 
 struct Options {
     std::string event;
@@ -119,18 +106,8 @@ bool Prepare(const Options& o, Setup& s, ConsolePerson& person, std::ostream& er
     }
     s.doc.SetSymbols(&s.library);
 
-    ReadOnlyStore store(o.settings.empty()
-                            ? std::make_unique<QtSettingsStore>()
-                            : std::make_unique<QtSettingsStore>(QString::fromStdString(o.settings)));
-    s.settings = UserSettings::Load(store);
-    std::uint16_t language = s.settings.symbolLanguage;
-    if (language == 0) {
-        const char* env = nullptr;
-        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
-            if ((env = std::getenv(name)) && *env) break;
-        language = LanguageIdFromLocale(env ? env : "");
-    }
-    s.library.SetLanguage(language);
+    s.settings = ReadPrintSettings(o.settings);
+    s.library.SetLanguage(SymbolLanguageOf(s.settings));
     return true;
 }
 

@@ -2,7 +2,9 @@
 // listing windows show.
 #include "listings/Listings.h"
 
+#include "cards/Punches.h"
 #include "model/VudazezDoc.h"
+#include "platform/MulDiv.h"
 #include "platform/Strings.h"
 #include "relay/TeamCombinations.h"
 
@@ -36,6 +38,7 @@ enum : int {
     IdLeg1 = 98,
     IdTeamCombinations = 102,
     IdCourseVariations = 103,
+    IdPunchOverview = 109,
 };
 
 // A row of a variation's controls this long gets more default rows before it is measured.
@@ -43,6 +46,7 @@ constexpr std::size_t kItemsPerDefaultRow = 12;
 constexpr int kControlRowUnits = 40;
 constexpr int kRelationsColumnWidth = 35;
 constexpr int kRelationsHeaderUnits = 70;
+constexpr int kPunchRowPoints = 50;
 
 ListingTable NewTable(int titleId, std::vector<ListingColumn> columns, CellKind headerKind,
                       RowHeight headerHeight = {}) {
@@ -295,6 +299,21 @@ ListingTable ControlCourseRelations(const CVudazezDoc& doc) {
         for (const auto& course : doc.Courses())
             texts.push_back(RelationText(doc, *control, *course));
         t.rows.push_back(TextRow(t, std::move(texts)));
+    }
+    return t;
+}
+
+ListingTable PunchOverview(const PredefinedPunches& punches, int pixelsPerInch) {
+    const RowHeight height{MulDiv(kPunchRowPoints, pixelsPerInch, 72), 1, -1};
+    ListingTable t = NewTable(
+        IdPunchOverview, {{"", 40, CellKind::HeaderCentred}, {Strings::text(IdPunch), 50, CellKind::Punch}},
+        CellKind::HeaderCentred, height);
+    // The punch list is the program's, not the event's: the printed header is the title alone.
+    t.eventNameInReport = false;
+    for (const CStandardPunch& punch : punches.Punches()) {
+        ListingRow row = TextRow(t, {punch.code, PunchPatternText(punch.pattern)}, height);
+        row.cells[1].punch = punch.pattern;
+        t.rows.push_back(std::move(row));
     }
     return t;
 }

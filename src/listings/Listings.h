@@ -1,5 +1,6 @@
-// The listings of an event as tables: course variations, team combinations, the overviews of
-// controls, courses and classes, and the control/course relations diagram.
+// The listings as tables: of an event, course variations, team combinations, the overviews of
+// controls, courses and classes, and the control/course relations diagram; of the program, the
+// predefined punches.
 #pragma once
 
 #include "listings/ListingTable.h"
@@ -10,6 +11,7 @@
 class CVudazezDoc;
 class CCourse;
 class CControl;
+class PredefinedPunches;
 
 namespace listings {
 
@@ -19,6 +21,9 @@ ListingTable ControlOverview(const CVudazezDoc& doc);
 ListingTable CourseOverview(const CVudazezDoc& doc);
 ListingTable ClassOverview(const CVudazezDoc& doc);
 ListingTable ControlCourseRelations(const CVudazezDoc& doc);
+// One row per predefined punch: its code and its pattern. The grid's default row height is
+// 50 points; every row takes it, in pixels of a screen with pixelsPerInch dots per inch.
+ListingTable PunchOverview(const PredefinedPunches& punches, int pixelsPerInch = 96);
 
 // The competitors of the classes that run the course; 0 for a course without a name.
 std::int64_t CourseCompetitors(const CVudazezDoc& doc, const CCourse& course);

@@ -101,11 +101,7 @@ void CControl::Serialize(ArchiveReader& ar, int version) {
     for (int c = kColumnC; c <= kColumnH; ++c)
         columns[c].Serialize(ar);
     usesPredefinedPunch = ar.Bool8();
-    if (!usesPredefinedPunch) {
-        const std::size_t n = ar.U8();
-        punch.bytes.assign(n, 0);
-        ar.Bytes(punch.bytes.data(), n);
-    }
+    if (!usesPredefinedPunch) punch.Read(ar);
     if (version < 625) {
         emitSameAsControl = true;
         emitCode = ScanInt(Code());
@@ -131,12 +127,7 @@ void CControl::Serialize(ArchiveWriter& ar) {
     for (int c = kColumnC; c <= kColumnH; ++c)
         columns[c].Serialize(ar);
     ar.Bool8(usesPredefinedPunch);
-    if (!usesPredefinedPunch) {
-        // The size is one byte; a longer pattern cannot be stored.
-        const std::size_t n = punch.bytes.size() > 255 ? 255 : punch.bytes.size();
-        ar.U8(static_cast<std::uint8_t>(n));
-        ar.Bytes(punch.bytes.data(), n);
-    }
+    if (!usesPredefinedPunch) punch.Write(ar);
     ar.Bool8(emitSameAsControl);
     ar.I32(emitCode);
 }

@@ -1,5 +1,4 @@
-// Description sheets of the example event rendered as page images and compared with reference
-// pictures that were checked by eye. ORVANE_UPDATE_REFERENCES=1 writes new references.
+// Description sheets of the example event compared with their reference pictures.
 #include "descriptions/AllControlsSheet.h"
 #include "descriptions/DescriptionSheet.h"
 #include "descriptions/SymbolLibrary.h"
@@ -7,6 +6,7 @@
 #include "model/VudazezDoc.h"
 #include "platform/UserSettings.h"
 #include "platform/qt/PdfPages.h"
+#include "qt/ReferenceImage.h"
 
 #include <QImage>
 
@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr Size kA4{2100, 2970};
-constexpr int kDpi = 100;
+using reference::CompareWithReference;
+using reference::kA4;
 
 struct Example {
     CVudazezDoc doc;
@@ -32,40 +32,6 @@ struct Example {
         library.SetLanguage(1033);
     }
 };
-
-// Pixels whose colour differs clearly; anti-aliasing noise along edges stays below the limit.
-double DifferingShare(const QImage& a, const QImage& b) {
-    if (a.size() != b.size()) return 1.0;
-    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
-    long differing = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
-        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
-        for (int col = 0; col < x.width(); ++col) {
-            const int d = std::max({std::abs(qRed(p[col]) - qRed(q[col])), std::abs(qGreen(p[col]) - qGreen(q[col])),
-                                    std::abs(qBlue(p[col]) - qBlue(q[col]))});
-            differing += d > 64;
-        }
-    }
-    return static_cast<double>(differing) / (static_cast<double>(x.width()) * x.height());
-}
-
-void CompareWithReference(const std::string& name, const std::function<void(Surface&)>& draw) {
-    const QImage page = RenderPage(kA4, kDpi, draw);
-    const QString reference = QString(ORVANE_TEST_DATA "/descriptions/%1.png").arg(QString::fromStdString(name));
-    if (std::getenv("ORVANE_UPDATE_REFERENCES")) {
-        ASSERT_TRUE(page.save(reference, "PNG"));
-        return;
-    }
-    const QImage expected(reference);
-    ASSERT_FALSE(expected.isNull()) << "no reference picture " << reference.toStdString();
-    const double share = DifferingShare(page, expected);
-    if (share > 0.002) {
-        const QString actual = QString(ORVANE_BINARY_DIR "/%1-actual.png").arg(QString::fromStdString(name));
-        page.save(actual, "PNG");
-        FAIL() << name << ": " << share * 100 << " % of the pixels differ; see " << actual.toStdString();
-    }
-}
 
 // One page of the "Control descriptions" print holding the given sheets.
 void DrawPrintPage(Example& e, std::vector<DescriptionSheet> sheets, Surface& surface) {
@@ -81,18 +47,18 @@ TEST(DescriptionImages, SheetKindsMatchTheirReferences) {
     const CCourse& a = *e.doc.FindCourse("A");
     const CCourse& relay = *e.doc.FindCourse("Relay");
     const CCourse& short_ = *e.doc.FindCourse("E");
-    CompareWithReference("symbols", [&](Surface& s) { DrawPrintPage(e, CourseSheets(e.doc, a), s); });
-    CompareWithReference("text", [&](Surface& s) {
+    CompareWithReference("descriptions/symbols", [&](Surface& s) { DrawPrintPage(e, CourseSheets(e.doc, a), s); });
+    CompareWithReference("descriptions/text", [&](Surface& s) {
         DrawPrintPage(e, ClassSheets(e.doc, *e.doc.FindClass("Novice"), nullptr), s);
     });
-    CompareWithReference("relay-variation", [&](Surface& s) {
+    CompareWithReference("descriptions/relay-variation", [&](Surface& s) {
         DrawPrintPage(e, {CourseSheets(e.doc, relay).at(1)}, s);
     });
     // Course E ends in a marked route of 120 m to the finish.
-    CompareWithReference("marked-route-and-finish", [&](Surface& s) {
+    CompareWithReference("descriptions/marked-route-and-finish", [&](Surface& s) {
         DrawPrintPage(e, CourseSheets(e.doc, short_), s);
     });
-    CompareWithReference("all-controls", [&](Surface& s) {
+    CompareWithReference("descriptions/all-controls", [&](Surface& s) {
         const DrawingKit kit(RowRect(0, 0, 7), e.settings);
         const RowPainter p{s, kit, e.library};
         const AllControlsSheet sheet(e.doc, p);

@@ -1,0 +1,115 @@
+// EMIT backup pins, the predefined punches file and a control's pattern.
+#include "cards/Punches.h"
+
+#include "model/Control.h"
+#include "platform/Archive.h"
+#include "platform/DataDirectory.h"
+#include "platform/FileError.h"
+#include "platform/FileIO.h"
+#include "platform/ScanInt.h"
+
+namespace {
+
+// Runs of valid codes whose backup pins follow one another from a first position; the card
+// leaves out its corners and the field in the middle, hence the gaps.
+struct EmitRun {
+    int first, last, position;
+};
+constexpr EmitRun kEmitRuns[] = {
+    {31, 38, 1},  {39, 65, 10}, {67, 67, 37},   {69, 84, 38},   {85, 85, 56},    {87, 88, 57},
+    {90, 94, 59}, {95, 97, 66}, {100, 104, 69}, {105, 168, 76}, {169, 176, 141},
+};
+
+// A code as an empty string and a size byte: the least a punch takes in the file.
+constexpr std::size_t kMinPunchSize = 2;
+
+} // namespace
+
+bool IsValidEmitCode(int code) {
+    return EmitBackupPosition(code) >= 0;
+}
+
+int EmitBackupPosition(int code) {
+    for (const EmitRun& run : kEmitRuns)
+        if (code >= run.first && code <= run.last) return run.position + (code - run.first);
+    return -1;
+}
+
+PunchPattern EmitBackupPattern(std::string_view text) {
+    PunchPattern pattern(PunchPattern::kEmitBytes);
+    pattern.Set(EmitBackupPosition(ScanInt(text))); // -1 sets nothing
+    return pattern;
+}
+
+std::vector<int> ValidEmitCodes() {
+    std::vector<int> codes;
+    for (const EmitRun& run : kEmitRuns)
+        for (int code = run.first; code <= run.last; ++code)
+            codes.push_back(code);
+    return codes;
+}
+
+const CStandardPunch* PredefinedPunches::Find(std::string_view code) const {
+    for (const CStandardPunch& p : punches_)
+        if (p.code == code) return &p;
+    return nullptr;
+}
+
+void PredefinedPunches::Load(std::span<const std::uint8_t> bytes) {
+    // A set half read would be saved back after the next edit and lose the rest: all or nothing.
+    punches_.clear();
+    ArchiveReader ar(bytes);
+    const std::size_t n = ar.Count(kMinPunchSize);
+    std::vector<CStandardPunch> read;
+    read.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        CStandardPunch p;
+        p.code = ar.String();
+        p.pattern.Read(ar);
+        read.push_back(std::move(p));
+    }
+    punches_ = std::move(read);
+}
+
+std::vector<std::uint8_t> PredefinedPunches::Save() const {
+    ArchiveWriter ar;
+    ar.Count(punches_.size());
+    for (const CStandardPunch& p : punches_) {
+        ar.String(p.code);
+        p.pattern.Write(ar);
+    }
+    return ar.Take();
+}
+
+bool LoadPunchesFile(PredefinedPunches& punches, const std::string& path) {
+    try {
+        punches.Load(ReadWholeFile(path));
+        return true;
+    } catch (const FileError&) {
+        punches.Clear();
+        return false;
+    }
+}
+
+bool LoadPunches(PredefinedPunches& punches, const DataDirectories& dirs) {
+    return LoadPunchesFile(punches, DataFileToRead(dirs, PredefinedPunches::kFileName));
+}
+
+bool SavePunchesFile(const PredefinedPunches& punches, const std::string& path) {
+    try {
+        WriteFileAtomically(path, punches.Save());
+        return true;
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
+bool SavePunches(const PredefinedPunches& punches, const DataDirectories& dirs) {
+    return SavePunchesFile(punches, DataFileToWrite(dirs, PredefinedPunches::kFileName));
+}
+
+PunchPattern ControlPattern(const CControl& control, const PredefinedPunches& punches) {
+    if (!control.usesPredefinedPunch) return control.punch;
+    if (const CStandardPunch* p = punches.Find(control.Code())) return p->pattern;
+    return PunchPattern(PunchPattern::kConventionalBytes);
+}

@@ -1,0 +1,58 @@
+#include "CliFixture.h"
+#include "cards/Punches.h"
+#include "model/EventBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+using CardsCliTest = CliFixture;
+
+const std::string kExample = ORVANE_SOURCE_DIR "/examples/forest-cup.wcd";
+
+TEST_F(CardsCliTest, MasterCardsOfTheExample) {
+    const std::vector<std::string> common = {"--settings", Path("settings.ini"), "--punches", Path("none.dat")};
+    auto run = [&](std::vector<std::string> args) {
+        args.insert(args.end(), common.begin(), common.end());
+        return Run(args);
+    };
+    ASSERT_EQ(run({"cards", kExample, "--pdf", Path("all.pdf")}), 0) << err.str();
+    EXPECT_EQ(out.str(), Path("all.pdf") + ": 34 cards on 9 pages\n") << "7 courses and 27 relay variations, 4 a page";
+
+    ASSERT_EQ(run({"cards", kExample, "--pdf", Path("two.pdf"), "--item", "A", "--item", "Relay:5"}), 0) << err.str();
+    EXPECT_EQ(out.str(), Path("two.pdf") + ": 2 cards on 1 pages\n");
+
+    const std::pair<std::string, std::string> bad[] = {
+        {"Nowhere", "There is no course \"Nowhere\" in the event."},
+        {"Relay:999", "Course \"Relay\" has no variation 999."},
+        {"Relay:x", "\"x\" is not a variation number."},
+    };
+    for (const auto& [item, message] : bad) {
+        EXPECT_EQ(run({"cards", kExample, "--pdf", Path("bad.pdf"), "--item", item}), 2) << item;
+        EXPECT_NE(err.str().find(message), std::string::npos) << err.str();
+        EXPECT_FALSE(std::filesystem::exists(Path("bad.pdf")));
+    }
+    EXPECT_EQ(Run({"cards", kExample}), 2) << "no --pdf";
+}
+
+TEST_F(CardsCliTest, PredefinedPunchesListing) {
+    PredefinedPunches punches;
+    CStandardPunch p;
+    p.code = "31";
+    p.pattern.Set(0);
+    p.pattern.Set(80);
+    punches.Add(p);
+    p.code = "32";
+    p.pattern.ClearAll();
+    punches.Add(p);
+    ASSERT_TRUE(SavePunchesFile(punches, Path("PUNCHES.DAT")));
+
+    ASSERT_EQ(Run({"listing", "punches", "--punches", Path("PUNCHES.DAT")}), 0) << err.str();
+    EXPECT_EQ(out.str(), "\tPunch pattern\n31\t0 80\n32\t\n");
+    ASSERT_EQ(Run({"listing", "punches", "--punches", Path("missing.dat")}), 0);
+    EXPECT_EQ(out.str(), "\tPunch pattern\n") << "a missing file is an empty set";
+}
+
+} // namespace
