@@ -6,7 +6,10 @@
 #include "cli/ConsolePerson.h"
 #include "cli/DescriptionsCommand.h"
 #include "cli/EventJson.h"
+#include "cli/PrintSettings.h"
 #include "cli/SymbolsCommand.h"
+#include "descriptions/SymbolLibrary.h"
+#include "listings/ListingReport.h"
 #include "listings/Listings.h"
 #include "model/ConsistencyCheck.h"
 #include "model/CourseDataExport.h"
@@ -16,6 +19,7 @@
 #include "platform/FileIO.h"
 #include "platform/PersonInterface.h"
 #include "platform/Strings.h"
+#include "platform/qt/PdfPages.h"
 
 #include <functional>
 #include <map>
@@ -24,6 +28,7 @@ namespace cli {
 namespace {
 
 constexpr int kNotAnEvent = 62001;
+constexpr Size kA4{2100, 2970};
 
 const char* const kUsage =
     "Usage: orvane-cli COMMAND ...\n"
@@ -40,9 +45,11 @@ const char* const kUsage =
     "                             write the course data export (code page 850 text)\n"
     "  variations EVENT.wcd       the course variations listing\n"
     "  teams EVENT.wcd            the team combinations listing\n"
-    "  listing KIND EVENT.wcd     an overview listing; KIND is controls, courses, classes\n"
-    "                             or relations (the control/course relations diagram)\n"
-    "  listing punches [--punches FILE]\n"
+    "  listing KIND EVENT.wcd [--pdf OUT.pdf]\n"
+    "                             a listing; KIND is controls, courses, classes,\n"
+    "                             relations (the control/course relations diagram),\n"
+    "                             variations or teams; --pdf prints its report instead\n"
+    "  listing punches [--punches FILE] [--pdf OUT.pdf]\n"
     "                             the predefined punches (PUNCHES.DAT beside the program)\n"
     "  symbols --pdf OUT.pdf [--png DIR] [--library FILE]\n"
     "                             contact sheet of the symbol library (code, titles and\n"
@@ -201,35 +208,77 @@ int Teams(const std::vector<std::string>& a, Context& ctx) {
     return PrintListing(a[0], listings::TeamCombinations, ctx);
 }
 
+// A listing as a printed report: A4 pages with the settings' margins.
+int ListingPdf(const ListingTable& table, const std::string& eventName, const std::string& pdf,
+               Context& ctx) {
+    CSymbolLibrary library; // control rows draw their symbols; without a library they stay empty
+    LoadSymbolLibrary(library, DataDirectories::OfThisProgram());
+    const UserSettings settings = ReadPrintSettings("");
+    const OffscreenGui gui;
+    try {
+        PdfPages pages(pdf, table.title);
+        const ReportPlan plan = PlanReport(pages.Page(), table, settings, kA4);
+        for (std::size_t p = 0; p < plan.pages.size(); ++p) {
+            if (p > 0) pages.NewPage();
+            DrawReportPage(pages.Page(), table, plan, static_cast<int>(p), eventName, settings, kA4, library);
+        }
+        pages.Finish();
+        ctx.out << pdf << ": " << plan.pages.size() << " pages\n";
+    } catch (const FileError& e) {
+        ctx.err << e.what() << "\n";
+        return FileFailure;
+    }
+    return Ok;
+}
+
 int Listing(const std::vector<std::string>& a, Context& ctx) {
     static const std::map<std::string, ListingTable (*)(const CVudazezDoc&)> kinds = {
-        {"controls", listings::ControlOverview},
-        {"courses", listings::CourseOverview},
-        {"classes", listings::ClassOverview},
-        {"relations", listings::ControlCourseRelations},
+        {"controls", listings::ControlOverview},    {"courses", listings::CourseOverview},
+        {"classes", listings::ClassOverview},       {"relations", listings::ControlCourseRelations},
+        {"variations", listings::CourseVariations}, {"teams", listings::TeamCombinations},
     };
-    // The predefined punches belong to the installation, not to the event: "listing punches"
-    // takes no event, and --punches names another file than the program's own.
-    if (a[0] == "punches") {
-        if (!(a.size() == 1 || (a.size() == 3 && a[1] == "--punches"))) {
+    // Options after the kind (and the event): --pdf OUT, and for punches --punches FILE.
+    std::string pdf, punchesFile;
+    const std::size_t first = a[0] == "punches" ? 1 : 2;
+    if (a.size() < first || (a.size() - first) % 2 != 0) {
+        ctx.err << kUsage;
+        return FileFailure;
+    }
+    for (std::size_t i = first; i + 1 < a.size(); i += 2) {
+        if (a[i] == "--pdf")
+            pdf = a[i + 1];
+        else if (a[i] == "--punches" && a[0] == "punches")
+            punchesFile = a[i + 1];
+        else {
             ctx.err << kUsage;
             return FileFailure;
         }
+    }
+    // The predefined punches belong to the installation, not to the event: "listing punches"
+    // takes no event, and --punches names another file than the program's own.
+    if (a[0] == "punches") {
         PredefinedPunches punches;
-        if (a.size() == 3)
-            LoadPunchesFile(punches, a[2]);
+        if (!punchesFile.empty())
+            LoadPunchesFile(punches, punchesFile);
         else
             LoadPunches(punches, DataDirectories::OfThisProgram());
-        PrintTable(listings::PunchOverview(punches), ctx.out);
+        const ListingTable table = listings::PunchOverview(punches);
+        if (!pdf.empty()) return ListingPdf(table, "", pdf, ctx);
+        PrintTable(table, ctx.out);
         return Ok;
     }
     const auto it = kinds.find(a[0]);
-    if (it == kinds.end() || a.size() != 2) {
+    if (it == kinds.end() || a.size() < 2) {
         ctx.err << "Unknown listing \"" << a[0]
-                << "\"; choose controls, courses, classes, relations or punches.\n";
+                << "\"; choose controls, courses, classes, relations, variations, teams or punches.\n";
         return FileFailure;
     }
-    return PrintListing(a[1], it->second, ctx);
+    if (pdf.empty()) return PrintListing(a[1], it->second, ctx);
+    CVudazezDoc doc;
+    ConsolePerson person(ctx.err);
+    doc.SetPerson(&person);
+    if (!LoadEvent(doc, a[1], ctx)) return FileFailure;
+    return ListingPdf(it->second(doc), doc.GetName(), pdf, ctx);
 }
 
 int Symbols(const std::vector<std::string>& a, Context& ctx) {
@@ -241,7 +290,9 @@ int Descriptions(const std::vector<std::string>& a, Context& ctx) {
 int AllControls(const std::vector<std::string>& a, Context& ctx) {
     return AllControlsCommand(a, ctx.out, ctx.err);
 }
-int Cards(const std::vector<std::string>& a, Context& ctx) { return CardsCommand(a, ctx.out, ctx.err); }
+int Cards(const std::vector<std::string>& a, Context& ctx) {
+    return CardsCommand(a, ctx.out, ctx.err);
+}
 
 struct Command {
     std::size_t arguments;
@@ -268,7 +319,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         {"save", {2, Save}},
         {"variations", {1, Variations}},
         {"teams", {1, Teams}},
-        {"listing", {1, Listing, 2}},
+        {"listing", {1, Listing, 3}},
         {"check", {1, Check, 1}},
         {"export", {3, Export}},
         {"descriptions", {3, Descriptions, 64}},

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <sstream>
+#include <unistd.h>
 
 namespace {
 
@@ -65,6 +68,25 @@ TEST(ListingCliTest, PrintsEachListingAsTabSeparatedRows) {
         ASSERT_EQ(lines.size(), c.lines);
         EXPECT_EQ(lines[c.line], c.cells);
     }
+}
+
+TEST(ListingCliTest, ReportsPrintToPdf) {
+    const auto pdf =
+        std::filesystem::temp_directory_path() / ("orvane-listing-" + std::to_string(::getpid()) + ".pdf");
+    std::ostringstream out, err;
+    ASSERT_EQ(cli::Run({"listing", "courses", kExample, "--pdf", pdf.string()}, out, err), 0) << err.str();
+    EXPECT_EQ(out.str(), pdf.string() + ": 1 pages\n");
+    std::string text;
+    if (FILE* p = popen(("pdftotext " + pdf.string() + " -").c_str(), "r")) {
+        char buffer[4096];
+        while (std::size_t n = fread(buffer, 1, sizeof buffer, p))
+            text.append(buffer, n);
+        pclose(p);
+    }
+    std::filesystem::remove(pdf);
+    EXPECT_NE(text.find("Forest Cup 2026 - Middle distance\nAll courses listing"), std::string::npos) << text;
+    EXPECT_NE(text.find("Page: 1"), std::string::npos);
+    EXPECT_NE(text.find("Relay"), std::string::npos);
 }
 
 TEST(ListingCliTest, UnknownKindOrUnreadableFileGivesStatus2) {
