@@ -7,6 +7,9 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
     clang libclang-rt-14-dev
     qt6-base-dev
+    qt6-tools-dev qt6-l10n-tools # lupdate, lrelease and the CMake LinguistTools package
+    qt6-translations-l10n # Qt's own dialogs and buttons in Danish and German
+    xvfb xauth # xvfb-run, for ./run on a machine without a display
     fonts-liberation2 # Liberation Sans has Arial's metrics, so text measures as designed
     fonts-liberation  # Liberation Sans Narrow stands in for Arial Narrow on description sheets
     poppler-utils     # pdfinfo, used by the PDF tests

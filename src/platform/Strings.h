@@ -42,6 +42,7 @@ enum Id : int {
     PositiveInteger = 61445,
     ReadError = 61446,
     SaveChanges = 61447,
+    NumberRange = 61448,
 };
 
 // The language of the texts; starts from the user's locale (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).

@@ -1,0 +1,757 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="da">
+<context>
+    <name>ApplicationPage</name>
+    <message>
+        <location filename="../../src/app/SettingsSheet.cpp" line="+78"/>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Danish</source>
+        <translation>Dansk</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>German</source>
+        <translation>Tysk</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>English</source>
+        <translation>Engelsk</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>English (Australia)</source>
+        <translation>Engelsk (Australien)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>French</source>
+        <translation>Fransk</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Italian</source>
+        <translation>Italiensk</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Swedish</source>
+        <translation>Svensk</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Reset to default values</source>
+        <translation>Nulstil til standardværdier</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Symbol palette box width :</source>
+        <translation>Bredde af felt i symbolpaletten :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Language for symbols :</source>
+        <translation>Sprog for symboler :</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Changes in these settings will not take effect until next time you open Orvane.</source>
+        <translation>Ændringer i disse indstillinger træder først i kraft, næste gang du åbner Orvane.</translation>
+    </message>
+    <message>
+        <location line="+204"/>
+        <source>Application settings</source>
+        <translation>Programindstillinger</translation>
+    </message>
+</context>
+<context>
+    <name>ConsistencyCheckView</name>
+    <message>
+        <location filename="../../src/views/ConsistencyCheckView.cpp" line="+61"/>
+        <source>Consistency checking</source>
+        <translation>Konsistenskontrol</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Recheck</source>
+        <translation>&amp;Kontroller igen</translation>
+    </message>
+</context>
+<context>
+    <name>ControlDescriptionsPage</name>
+    <message>
+        <location filename="../../src/views/RecordDialogs.cpp" line="+187"/>
+        <source>Enable control descriptions when printing</source>
+        <translation>Medtag postbeskrivelser ved udskrivning</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Enable control descriptions when plotting</source>
+        <translation>Medtag postbeskrivelser ved plotning</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Origin of control descriptions and course name (mm)</source>
+        <translation>Origo for postbeskrivelser og banenavn (mm)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>East:</source>
+        <translation>Øst:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>North:</source>
+        <translation>Nord:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Box width (mm):</source>
+        <translation>Feltbredde (mm):</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Please enter a number between %1 and %2.</source>
+        <translation>Indtast et tal mellem %1 og %2.</translation>
+    </message>
+    <message>
+        <location line="+104"/>
+        <source>Control descriptions</source>
+        <translation>Postbeskrivelser</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentManager</name>
+    <message>
+        <location filename="../../src/app/DocumentManager.cpp" line="+106"/>
+        <source>Event%1</source>
+        <translation>Løb%1</translation>
+    </message>
+    <message>
+        <location line="+235"/>
+        <source>Save As</source>
+        <translation>Gem som</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Open</source>
+        <translation>Åbn</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Event Files (*.wcd)</source>
+        <translation>Løbsfiler (*.wcd)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>All Files (*)</source>
+        <translation>Alle filer (*)</translation>
+    </message>
+</context>
+<context>
+    <name>EventDescriptionDialog</name>
+    <message>
+        <location filename="../../src/views/RecordDialogs.cpp" line="-193"/>
+        <source>Enter Event Description</source>
+        <translation>Indtast løbsbeskrivelse</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Event name :</source>
+        <translation>Løbets navn :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Map Scale :</source>
+        <translation>Kortmålestok :</translation>
+    </message>
+</context>
+<context>
+    <name>EventView</name>
+    <message>
+        <location filename="../../src/views/EventView.cpp" line="+127"/>
+        <source>Controls:</source>
+        <translation>Poster:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Courses:</source>
+        <translation>Baner:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Classes:</source>
+        <translation>Klasser:</translation>
+    </message>
+</context>
+<context>
+    <name>FontsPage</name>
+    <message>
+        <location filename="../../src/app/SettingsSheet.cpp" line="-95"/>
+        <source>&amp;Listings</source>
+        <translation>&amp;Lister</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Page header</source>
+        <translation>&amp;Sidehoved</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Control desc. &amp;header</source>
+        <translation>Postbeskr. &amp;hoved</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Control desc. &amp;numbers</source>
+        <translation>Postbeskr. &amp;numre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Control desc. &amp;dimensions</source>
+        <translation>Postbeskr. &amp;dimensioner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Control n&amp;umbers</source>
+        <translation>Post&amp;numre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Textual control desc.</source>
+        <translation>Postbeskr. i tekst</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>The font &quot;%1&quot; cannot be kept in the settings: a font name may have at most 32 characters and no backslash. Please choose another font.</source>
+        <translation>Skrifttypen &quot;%1&quot; kan ikke gemmes i indstillingerne: et skrifttypenavn må højst have 32 tegn og ingen omvendt skråstreg. Vælg venligst en anden skrifttype.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>%1 pt</source>
+        <translation>%1 pkt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>bold</source>
+        <translation>fed</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>italic</source>
+        <translation>kursiv</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Fonts settings</source>
+        <translation>Skrifttyper</translation>
+    </message>
+</context>
+<context>
+    <name>MainFrame</name>
+    <message>
+        <location filename="../../src/app/MainFrame.cpp" line="+143"/>
+        <source>&amp;New</source>
+        <translation>&amp;Ny</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Create a new event</source>
+        <translation>Opret et nyt løb</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Open...</source>
+        <translation>&amp;Åbn...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Open an existing event</source>
+        <translation>Åbn et eksisterende løb</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Save</source>
+        <translation>&amp;Gem</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Save the active event</source>
+        <translation>Gem det aktive løb</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Save &amp;As...</source>
+        <translation>Gem s&amp;om...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Save the active event with a new name</source>
+        <translation>Gem det aktive løb under et nyt navn</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Luk</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Close the active event</source>
+        <translation>Luk det aktive løb</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Check &amp;event</source>
+        <translation>&amp;Kontroller løb</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Check the active event for consistency</source>
+        <translation>Kontroller det aktive løb for uoverensstemmelser</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Print...</source>
+        <translation>&amp;Udskriv...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Print the active listing</source>
+        <translation>Udskriv den aktive oversigt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Print Pre&amp;view</source>
+        <translation>Vis ud&amp;skrift</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show the printed pages of the active listing</source>
+        <translation>Vis de udskrevne sider af den aktive oversigt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Event specific sett&amp;ings...</source>
+        <translation>Løbsspecifikke &amp;indstillinger...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change the settings of the active event</source>
+        <translation>Ret indstillingerne for det aktive løb</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Edit event &amp;data...</source>
+        <translation>Rediger løbs&amp;data...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change the name and map scale of the active event</source>
+        <translation>Ret navn og kortmålestok for det aktive løb</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Co&amp;mmon settings...</source>
+        <translation>&amp;Fælles indstillinger...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change the settings that apply to every event</source>
+        <translation>Ret de indstillinger, der gælder for alle løb</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Open this event</source>
+        <translation>Åbn dette løb</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Afslut</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Quit the program; asks to save modified events</source>
+        <translation>Afslut programmet; spørger, om ændrede løb skal gemmes</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopier</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Copy the selection to the clipboard</source>
+        <translation>Kopier det markerede til udklipsholderen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Paste</source>
+        <translation>Sæt &amp;ind</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Insert what the clipboard holds</source>
+        <translation>Indsæt indholdet af udklipsholderen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Delete</source>
+        <translation>&amp;Slet</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Delete the selection</source>
+        <translation>Slet det markerede</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Opdater</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Show the active window afresh</source>
+        <translation>Vis det aktive vindue på ny</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;New control...</source>
+        <translation>&amp;Ny post...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Add a control to the active event</source>
+        <translation>Tilføj en post til det aktive løb</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;New course...</source>
+        <translation>&amp;Ny bane...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Add a course to the active event</source>
+        <translation>Tilføj en bane til det aktive løb</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;New class...</source>
+        <translation>&amp;Ny klasse...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Add a class to the active event</source>
+        <translation>Tilføj en klasse til det aktive løb</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Cascade</source>
+        <translation>&amp;Overlappet</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Arrange the windows so that they overlap</source>
+        <translation>Arranger vinduerne, så de overlapper hinanden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Tile</source>
+        <translation>&amp;Side om side</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Arrange the windows side by side</source>
+        <translation>Arranger vinduerne side om side</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;About Orvane...</source>
+        <translation>&amp;Om Orvane...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Show the program&apos;s name and version</source>
+        <translation>Vis programmets navn og version</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>All controls &amp;listing</source>
+        <translation>&amp;Liste over alle poster</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Display a listing of all controls</source>
+        <translation>Vis en liste over alle poster</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Control/course dia&amp;gram</source>
+        <translation>Post/bane-&amp;diagram</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Display a diagram of control/course relationships</source>
+        <translation>Vis et diagram over sammenhængen mellem poster og baner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;All courses listing</source>
+        <translation>&amp;Liste over alle baner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Display a listing of all courses</source>
+        <translation>Vis en liste over alle baner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Relay &amp;Course Variations</source>
+        <translation>Stafet&amp;banevarianter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Display a listing of all relay Course Variations</source>
+        <translation>Vis en liste over alle stafetbanevarianter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Relay &amp;Team Combinations</source>
+        <translation>Stafet&amp;holdkombinationer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Display a listing of all relay Team Combinations</source>
+        <translation>Vis en liste over alle stafetholdkombinationer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All classes listing</source>
+        <translation>Liste over alle klasser</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Display a listing of all classes</source>
+        <translation>Vis en liste over alle klasser</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>About Orvane</source>
+        <translation>Om Orvane</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Orvane %1
+
+Planning of orienteering events: controls, courses and classes, control descriptions, control cards and course maps.</source>
+        <translation>Orvane %1
+
+Planlægning af orienteringsløb: poster, baner og klasser, postbeskrivelser, kontrolkort og banekort.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;File</source>
+        <translation>&amp;Filer</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&amp;Edit</source>
+        <translation>&amp;Rediger</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Control</source>
+        <translation>&amp;Post</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>C&amp;ourse</source>
+        <translation>&amp;Bane</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cl&amp;ass</source>
+        <translation>&amp;Klasse</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Window</source>
+        <translation>&amp;Vindue</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hjælp</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Symbols</source>
+        <translation>Symboler</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Ready</source>
+        <translation>Klar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CAP</source>
+        <translation>CAP</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>NUM</source>
+        <translation>NUM</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>SCRL</source>
+        <translation>SCRL</translation>
+    </message>
+</context>
+<context>
+    <name>MarginsPage</name>
+    <message>
+        <location filename="../../src/app/SettingsSheet.cpp" line="-172"/>
+        <source>&amp;Left :</source>
+        <translation>&amp;Venstre :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Right :</source>
+        <translation>&amp;Højre :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Top :</source>
+        <translation>&amp;Top :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Bottom :</source>
+        <translation>&amp;Bund :</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The margin settings are effective for control descriptions and listings printouts.</source>
+        <translation>Marginindstillingerne gælder for udskrifter af postbeskrivelser og lister.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Course layouts are placed on the page by the page origin of the event specific settings instead.</source>
+        <translation>Banetegninger placeres i stedet på siden efter sideorigo i de løbsspecifikke indstillinger.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <location line="+128"/>
+        <source>Page margins</source>
+        <translation>Sidemargener</translation>
+    </message>
+</context>
+<context>
+    <name>NewRecordDialog</name>
+    <message>
+        <location filename="../../src/views/RecordDialogs.cpp" line="+106"/>
+        <source>New control</source>
+        <translation>Ny post</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Code:</source>
+        <translation>Kode:</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>New course</source>
+        <translation>Ny bane</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+12"/>
+        <source>Name:</source>
+        <translation>Navn:</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>New class</source>
+        <translation>Ny klasse</translation>
+    </message>
+</context>
+<context>
+    <name>QtPerson</name>
+    <message>
+        <location filename="../../src/app/QtPerson.cpp" line="+21"/>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;No</source>
+        <translation>&amp;Nej</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+28"/>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <location line="-27"/>
+        <location line="+26"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>Paste control</source>
+        <translation>Indsæt post</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paste course</source>
+        <translation>Indsæt bane</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paste class</source>
+        <translation>Indsæt klasse</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Code:</source>
+        <translation>&amp;Kode:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Name:</source>
+        <translation>&amp;Navn:</translation>
+    </message>
+</context>
+<context>
+    <name>RecordClipboard</name>
+    <message>
+        <location filename="../../src/views/Clipboard.cpp" line="+30"/>
+        <source>Cannot paste.  The copied records on the clipboard are incomplete or damaged, so nothing was pasted.</source>
+        <translation>Kan ikke indsætte.  De kopierede poster i udklipsholderen er ufuldstændige eller beskadigede, så intet blev indsat.</translation>
+    </message>
+</context>
+</TS>

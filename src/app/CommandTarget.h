@@ -1,0 +1,19 @@
+// What the main frame's Edit and print commands ask of the active window. Views that copy, paste,
+// delete or refresh implement it; the frame enables the commands from their answers.
+#pragma once
+
+class ICommandTarget {
+public:
+    virtual ~ICommandTarget() = default;
+    virtual bool CanCopy() const { return false; }
+    virtual void Copy() {}
+    virtual bool CanPaste() const { return false; }
+    virtual void Paste() {}
+    virtual bool CanDelete() const { return false; }
+    virtual void Delete() {}
+    virtual void Refresh() {}
+    // Windows that print a report (the listings): "&Print..." and "Print Pre&view".
+    virtual bool CanPrint() const { return false; }
+    virtual void Print() {}
+    virtual void PrintPreview() {}
+};

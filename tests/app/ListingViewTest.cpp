@@ -1,0 +1,107 @@
+// Listing windows driven offscreen on the example event.
+#include "app/AppContext.h"
+#include "app/WindowKinds.h"
+#include "cards/Punches.h"
+#include "descriptions/SymbolLibrary.h"
+#include "model/VudazezDoc.h"
+#include "platform/DataDirectory.h"
+#include "platform/UserSettings.h"
+#include "platform/qt/QtSettingsStore.h"
+#include "views/ListingView.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTableView>
+#include <QTemporaryDir>
+
+namespace {
+
+QApplication& App() {
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "app_tests";
+    static char* argv[] = {name, nullptr};
+    return *new QApplication(argc, argv);
+}
+
+class ListingViewTest : public ::testing::Test {
+protected:
+    ListingViewTest() {
+        doc.LoadFile(ORVANE_SOURCE_DIR "/examples/forest-cup.wcd");
+        LoadSymbolLibraryFile(symbols, ORVANE_BINARY_DIR "/src/WORVSYMS.DAT");
+        area.resize(1000, 700);
+        area.show();
+        RegisterListingWindows(app);
+    }
+    ~ListingViewTest() override {
+        for (QMdiSubWindow* w : area.subWindowList())
+            delete w;
+    }
+    ListingView* Open(WindowKind kind) {
+        QMdiSubWindow* w = windows.Open(kind, doc);
+        return w ? qobject_cast<ListingView*>(w->widget()) : nullptr;
+    }
+    static std::string Cell(const ListingView& v, int row, int column) {
+        return v.Grid().model()->index(row, column).data().toString().toStdString();
+    }
+
+    QApplication& qapp = App(); // before any widget
+    QTemporaryDir dir;
+    QtSettingsStore store{dir.filePath("settings.ini")};
+    UserSettings settings;
+    CSymbolLibrary symbols;
+    PredefinedPunches punches;
+    QMdiArea area;
+    WindowKindTable windows{area};
+    DataDirectories dirs;
+    AppContext app{settings, store, symbols, punches, windows, dirs, &area};
+    CVudazezDoc doc;
+};
+
+TEST_F(ListingViewTest, EachListingShowsItsCellsAndRowHeights) {
+    struct Case {
+        WindowKind kind;
+        std::string title;
+        int row, column;
+        std::string text;
+    };
+    const Case cases[] = {
+        {WindowKind::ControlsListing, "All controls listing", 0, 1, "Description"},
+        {WindowKind::CoursesListing, "All courses listing", 0, 0, "Course"},
+        {WindowKind::ClassesListing, "All classes listing", 0, 0, "Class"},
+        {WindowKind::Relations, "Control/Course Relations Diagram", 0, 1, doc.Courses()[0].GetName()},
+        {WindowKind::CourseVariations, "Course Variations Listing", 0, 0, "Course"},
+        {WindowKind::PunchOverview, "Predefined punches listing", 0, 1, "Punch pattern"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        ListingView* view = Open(c.kind);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->windowTitle().toStdString(), c.title);
+        EXPECT_EQ(Cell(*view, c.row, c.column), c.text);
+        view->grab(); // every cell kind draws
+    }
+    ListingView* controls = Open(WindowKind::ControlsListing);
+    EXPECT_EQ(controls->Grid().model()->rowCount(), 1 + static_cast<int>(doc.Controls().size()));
+    EXPECT_EQ(controls->RowHeightPixels(1), 40) << "every row of the controls listing is 40 units";
+    ListingView* courses = Open(WindowKind::CoursesListing);
+    EXPECT_EQ(courses->RowHeightPixels(0), 40) << "the header row is two default rows";
+    EXPECT_GE(courses->RowHeightPixels(1), 20);
+    EXPECT_EQ(area.subWindowList().size(), 6) << "opening again activates the open window";
+}
+
+TEST_F(ListingViewTest, AListingOutlivesTheRecordsBehindIt) {
+    ListingView* view = Open(WindowKind::ControlsListing);
+    ASSERT_NE(view, nullptr);
+    const std::string first = Cell(*view, 1, 0);
+    while (!doc.Controls().empty())
+        doc.Controls()[0].Delete(false);
+    view->grab();
+    EXPECT_EQ(Cell(*view, 1, 0), first) << "filled once, when the window opened";
+}
+
+} // namespace
