@@ -545,6 +545,16 @@
         <translation>Vis en liste over alle klasser</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Predefined &amp;punches listing</source>
+        <translation>Oversigt over &amp;foruddefinerede klippetænger</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Display a listing of the predefined punches</source>
+        <translation>Vis en oversigt over de foruddefinerede klippetænger</translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>About Orvane</source>
         <translation>Om Orvane</translation>

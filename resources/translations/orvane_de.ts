@@ -545,6 +545,16 @@
         <translation>Eine Liste aller Klassen anzeigen</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Predefined &amp;punches listing</source>
+        <translation>Liste der vordefinierten &amp;Lochzangen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Display a listing of the predefined punches</source>
+        <translation>Eine Liste der vordefinierten Lochzangen anzeigen</translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>About Orvane</source>
         <translation>Über Orvane</translation>

@@ -277,6 +277,9 @@ void MainFrame::CreateActions() {
          tr("Display a listing of all relay Team Combinations"), WindowKind::TeamCombinations},
         {&classesListingAction_, "classListing", tr("All classes listing"),
          tr("Display a listing of all classes"), WindowKind::ClassesListing},
+        // Until the predefined punches have their settings page, the Control menu offers their listing.
+        {&punchesListingAction_, "punchListing", tr("Predefined &punches listing"),
+         tr("Display a listing of the predefined punches"), WindowKind::PunchOverview},
     };
     for (const Listing& l : listings) {
         *l.action = Add(nullptr, l.text, l.name, l.statusTip);
@@ -320,7 +323,7 @@ void MainFrame::CreateMenus() {
     QMenu* control = menuBar()->addMenu(tr("&Control"));
     control->addAction(newControlAction_);
     control->addSeparator();
-    control->addActions({controlsListingAction_, relationsAction_});
+    control->addActions({controlsListingAction_, relationsAction_, punchesListingAction_});
     QMenu* course = menuBar()->addMenu(tr("C&ourse"));
     course->addAction(newCourseAction_);
     course->addSeparator();
@@ -388,7 +391,7 @@ void MainFrame::UpdateCommands() {
     for (QAction* a :
          {saveAction_, saveAsAction_, closeAction_, checkAction_, eventSettingsAction_, eventDataAction_,
           newControlAction_, newCourseAction_, newClassAction_, controlsListingAction_, relationsAction_,
-          coursesListingAction_, variationsAction_, teamsAction_, classesListingAction_})
+          coursesListingAction_, variationsAction_, teamsAction_, classesListingAction_, punchesListingAction_})
         a->setEnabled(haveEvent);
     newAction_->setEnabled(documents_ != nullptr);
     openAction_->setEnabled(documents_ != nullptr);

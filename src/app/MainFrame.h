@@ -103,6 +103,7 @@ private:
     QAction* variationsAction_ = nullptr;
     QAction* teamsAction_ = nullptr;
     QAction* classesListingAction_ = nullptr;
+    QAction* punchesListingAction_ = nullptr;
     QAction* cascadeAction_ = nullptr;
     QAction* tileAction_ = nullptr;
     QAction* aboutAction_ = nullptr;

@@ -75,6 +75,7 @@ TEST_F(ListingViewTest, EachListingShowsItsCellsAndRowHeights) {
         {WindowKind::ClassesListing, "All classes listing", 0, 0, "Class"},
         {WindowKind::Relations, "Control/Course Relations Diagram", 0, 1, doc.Courses()[0].GetName()},
         {WindowKind::CourseVariations, "Course Variations Listing", 0, 0, "Course"},
+        {WindowKind::TeamCombinations, "Team Combinations Listing", 0, 0, "Course"},
         {WindowKind::PunchOverview, "Predefined punches listing", 0, 1, "Punch pattern"},
     };
     for (const Case& c : cases) {
@@ -91,7 +92,7 @@ TEST_F(ListingViewTest, EachListingShowsItsCellsAndRowHeights) {
     ListingView* courses = Open(WindowKind::CoursesListing);
     EXPECT_EQ(courses->RowHeightPixels(0), 40) << "the header row is two default rows";
     EXPECT_GE(courses->RowHeightPixels(1), 20);
-    EXPECT_EQ(area.subWindowList().size(), 6) << "opening again activates the open window";
+    EXPECT_EQ(area.subWindowList().size(), 7) << "opening again activates the open window";
 }
 
 TEST_F(ListingViewTest, AListingOutlivesTheRecordsBehindIt) {
