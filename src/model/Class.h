@@ -16,6 +16,7 @@ public:
 
     explicit CClass(CVudazezDoc* doc) : COrvaneObject(doc) {}
     CClass(const CClass&) = default;
+    CClass& operator=(const CClass&) = default;
 
     void Edit() override;
     bool Delete(bool confirm) override;

@@ -37,6 +37,7 @@ public:
 
     explicit CControl(CVudazezDoc* doc) : COrvaneObject(doc) {}
     CControl(const CControl&) = default;
+    CControl& operator=(const CControl&) = default;
 
     void Edit() override;
     bool Delete(bool confirm) override;

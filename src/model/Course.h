@@ -17,6 +17,7 @@ class CCourse : public COrvaneObject {
 public:
     explicit CCourse(CVudazezDoc* doc) : COrvaneObject(doc) {}
     CCourse(const CCourse&) = default;
+    CCourse& operator=(const CCourse&) = default;
 
     void Edit() override;
     bool Delete(bool confirm) override;
