@@ -10,6 +10,8 @@
 #include "platform/Strings.h"
 #include "platform/qt/QtSettingsStore.h"
 
+#include "app/TestApp.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -33,15 +35,6 @@
 #include <memory>
 
 namespace {
-
-QApplication& App() {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "app_tests";
-    static char* argv[] = {name, nullptr};
-    return *new QApplication(argc, argv); // lives as long as the test program
-}
 
 const QString kExample = QStringLiteral(ORVANE_SOURCE_DIR "/examples/forest-cup.wcd");
 const QString kProgramDir = QStringLiteral(ORVANE_BINARY_DIR "/src"); // holds the built WORVSYMS.DAT

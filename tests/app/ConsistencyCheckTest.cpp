@@ -10,6 +10,8 @@
 #include "platform/WindowOpener.h"
 #include "views/ConsistencyCheckView.h"
 
+#include "app/TestApp.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -23,15 +25,6 @@
 #include <memory>
 
 namespace {
-
-QApplication& App() {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "app_tests";
-    static char* argv[] = {name, nullptr};
-    return *new QApplication(argc, argv); // lives as long as the test program
-}
 
 struct RecordingOpener : IWindowOpener {
     std::vector<COrvaneObject*> opened;

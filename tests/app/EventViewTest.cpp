@@ -15,6 +15,8 @@
 #include "views/Clipboard.h"
 #include "views/RecordDialogs.h"
 
+#include "app/TestApp.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -36,15 +38,6 @@
 #include <memory>
 
 namespace {
-
-QApplication& App() {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "app_tests";
-    static char* argv[] = {name, nullptr};
-    return *new QApplication(argc, argv); // lives as long as the test program
-}
 
 // Scripted answers, and everything the event asked, told or opened.
 class Script : public IPersonInterface, public IViewObserver, public IWindowOpener {

@@ -1,4 +1,5 @@
 // Listing windows driven offscreen on the example event.
+#include "views/ListingView.h"
 #include "app/AppContext.h"
 #include "app/WindowKinds.h"
 #include "cards/Punches.h"
@@ -7,7 +8,8 @@
 #include "platform/DataDirectory.h"
 #include "platform/UserSettings.h"
 #include "platform/qt/QtSettingsStore.h"
-#include "views/ListingView.h"
+
+#include "app/TestApp.h"
 
 #include <gtest/gtest.h>
 
@@ -18,15 +20,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-QApplication& App() {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "app_tests";
-    static char* argv[] = {name, nullptr};
-    return *new QApplication(argc, argv);
-}
 
 class ListingViewTest : public ::testing::Test {
 protected:

@@ -8,6 +8,8 @@
 #include "platform/UserSettings.h"
 #include "platform/qt/QtSettingsStore.h"
 
+#include "app/TestApp.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -30,15 +32,6 @@
 #include <memory>
 
 namespace {
-
-QApplication& App() {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "app_tests";
-    static char* argv[] = {name, nullptr};
-    return *new QApplication(argc, argv); // lives as long as the test program
-}
 
 // Answers the next modal window of type T with act, once it is up.
 template <class T> void WhenModal(std::function<void(T&)> act) {
