@@ -5,6 +5,7 @@
 #include "app/MainFrame.h"
 #include "app/QtPerson.h"
 #include "app/WindowKinds.h"
+#include "views/ClassEditView.h"
 #include "views/ConsistencyCheckView.h"
 #include "views/EventView.h"
 #include "views/ListingView.h"
@@ -89,7 +90,7 @@ void OrvaneApp::RegisterWindowKinds() {
                [&app](CVudazezDoc& doc, COrvaneObject*) -> QWidget* { return new EventView(doc, app); });
     t.Register(WindowKind::ControlEditor, FrameKind::Dialog, none);
     t.Register(WindowKind::CourseEditor, FrameKind::Dialog, none);
-    t.Register(WindowKind::ClassEditor, FrameKind::Dialog, none);
+    t.Register(WindowKind::ClassEditor, FrameKind::Dialog, &ClassEditView::Make);
     t.Register(WindowKind::PrintDescriptions, FrameKind::Dialog, none);
     t.Register(WindowKind::PrintCards, FrameKind::Dialog, none);
     t.Register(WindowKind::AllSymbols, FrameKind::Sizable, none);

@@ -1,0 +1,186 @@
+#include "views/ClassEditView.h"
+
+#include "model/Course.h"
+#include "model/Hints.h"
+#include "model/VudazezDoc.h"
+#include "platform/Strings.h"
+#include "platform/Utf8.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The "Rename class" dialog; nothing when the person cancels.
+std::optional<QString> AskClassName(QWidget* parent, const QString& current) {
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("renameClass"));
+    dialog.setWindowTitle(ClassEditView::tr("Rename class"));
+    auto* name = new QLineEdit(current, &dialog);
+    name->setObjectName(QStringLiteral("name"));
+    name->selectAll();
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* label = new QLabel(ClassEditView::tr("Class name:"), &dialog);
+    label->setBuddy(name);
+    layout->addWidget(label);
+    layout->addWidget(name);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return name->text();
+}
+
+} // namespace
+
+ClassEditView::ClassEditView(CVudazezDoc& doc, CClass& record, QWidget* parent)
+    : ObjectEditView(doc, parent), copy_(record) {
+    course_ = new QComboBox(this);
+    course_->setObjectName(QStringLiteral("course"));
+    course_->setEditable(true);
+    course_->setInsertPolicy(QComboBox::NoInsert);
+    competitorsEdit_ = new QLineEdit(this);
+    competitorsEdit_->setObjectName(QStringLiteral("competitors"));
+    textual_ = new QCheckBox(tr("Print &textual control descriptions"), this);
+    textual_->setObjectName(QStringLiteral("textual"));
+    rename_ = new QPushButton(tr("Rename"), this);
+    rename_->setObjectName(QStringLiteral("rename"));
+    close_ = new QPushButton(tr("&Close"), this);
+    close_->setObjectName(QStringLiteral("close"));
+
+    auto* fields = new QFormLayout;
+    fields->addRow(tr("C&ourse name"), course_);
+    fields->addRow(tr("No. of co&mpetitors (teams)"), competitorsEdit_);
+    fields->addRow(textual_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(rename_);
+    buttons->addStretch();
+    buttons->addWidget(close_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(rename_, &QPushButton::clicked, this, &ClassEditView::Rename);
+    connect(close_, &QPushButton::clicked, this, &ObjectEditView::CloseWindow);
+
+    FillCourses();
+    Load(record);
+}
+
+QWidget* ClassEditView::Make(CVudazezDoc& doc, COrvaneObject* record) {
+    auto* c = dynamic_cast<CClass*>(record);
+    return c ? new ClassEditView(doc, *c) : nullptr;
+}
+
+ClassEditView::~ClassEditView() {
+    RemoveIfBlank();
+}
+
+CClass* ClassEditView::Edited() const {
+    return static_cast<CClass*>(Record());
+}
+
+void ClassEditView::Load(COrvaneObject& record) {
+    SetRecord(&record);
+    copy_ = static_cast<CClass&>(record);
+    ShowCopy();
+}
+
+void ClassEditView::ShowCopy() {
+    courseName_ = copy_.course;
+    competitors_ = copy_.competitors;
+    printTextual_ = copy_.printTextual != 0;
+    course_->setEditText(QString::fromStdString(courseName_));
+    competitorsEdit_->setText(QString::number(competitors_));
+    textual_->setChecked(printTextual_);
+    setWindowTitle(QString::fromStdString(copy_.GetName(true)));
+}
+
+void ClassEditView::FillCourses() {
+    const QString shown = course_->currentText();
+    course_->clear();
+    for (const auto& c : Document().Courses())
+        course_->addItem(QString::fromStdString(c->GetName(false)));
+    course_->setEditText(shown);
+}
+
+bool ClassEditView::ExchangeFromForm() {
+    const QString text = competitorsEdit_->text().trimmed();
+    bool digits = !text.isEmpty();
+    for (const QChar ch : text)
+        digits = digits && ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
+    if (!digits) {
+        Refuse(competitorsEdit_, tr("Please enter a positive integer."));
+        return false;
+    }
+    // Long digit strings are out of range without being converted.
+    const qulonglong value = text.size() <= 9 ? text.toULongLong() : qulonglong(CClass::kMaxCompetitors) + 1;
+    if (value > static_cast<qulonglong>(CClass::kMaxCompetitors)) {
+        Refuse(competitorsEdit_,
+               tr("Please enter an integer between %1 and %2.").arg(0).arg(CClass::kMaxCompetitors));
+        return false;
+    }
+    courseName_ = course_->currentText().toStdString();
+    competitors_ = static_cast<std::int32_t>(value);
+    printTextual_ = textual_->isChecked();
+    return true;
+}
+
+void ClassEditView::CollectFields() {
+    copy_.course = courseName_;
+    copy_.competitors = competitors_;
+    copy_.printTextual = printTextual_ ? 1 : 0;
+}
+
+bool ClassEditView::CopyDiffers() const {
+    return Edited() && !(copy_ == *Edited());
+}
+
+bool ClassEditView::RecordIsBlank() const {
+    return Edited() && *Edited() == CClass(&Document());
+}
+
+void ClassEditView::StoreCopy() {
+    Edited()->CopyFrom(copy_);
+}
+
+void ClassEditView::DeleteRecordWithoutPrompt() {
+    Edited()->Delete(false);
+}
+
+std::vector<COrvaneObject*> ClassEditView::Siblings() const {
+    std::vector<COrvaneObject*> records;
+    for (const auto& c : Document().Classes())
+        records.push_back(c.get());
+    return records;
+}
+
+void ClassEditView::Updated(int hint, COrvaneObject*) {
+    if (hint == HintRecordChanged || hint == HintCourseAdded || hint == HintCourseDeleted) FillCourses();
+}
+
+void ClassEditView::Rename() {
+    if (!Edited()) return;
+    const auto answer = AskClassName(this, QString::fromStdString(copy_.GetName(false)));
+    if (!answer) return;
+    const std::string name = utf8::Trim(answer->toStdString());
+    if (name.empty()) return;
+    const CClass* other = Document().FindClass(name);
+    if (other && other != Edited()) {
+        Document().Person().ShowStop(Strings::text(Strings::ClassExists));
+        return;
+    }
+    copy_.SetName(name);
+    setWindowTitle(QString::fromStdString(copy_.GetName(true)));
+    Save();
+}

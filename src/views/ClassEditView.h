@@ -1,0 +1,52 @@
+// The class editor: the course a class runs, its expected competitors (teams) and whether its
+// control descriptions are printed as text.
+#pragma once
+
+#include "views/ObjectEditView.h"
+
+#include "model/Class.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+class ClassEditView : public ObjectEditView {
+    Q_OBJECT
+public:
+    ClassEditView(CVudazezDoc& doc, CClass& record, QWidget* parent = nullptr);
+    ~ClassEditView() override;
+    // The window kind's factory: an editor for a class record, nothing for any other.
+    static QWidget* Make(CVudazezDoc& doc, COrvaneObject* record);
+
+    // The Rename button: asks for a new name; one another class has is refused.
+    void Rename();
+
+protected:
+    bool ExchangeFromForm() override;
+    void CollectFields() override;
+    bool CopyDiffers() const override;
+    bool RecordIsBlank() const override;
+    void StoreCopy() override;
+    void DeleteRecordWithoutPrompt() override;
+    std::vector<COrvaneObject*> Siblings() const override;
+    void Load(COrvaneObject& record) override;
+    void Updated(int hint, COrvaneObject* record) override;
+
+private:
+    CClass* Edited() const;
+    void FillCourses();
+    void ShowCopy();
+
+    CClass copy_;
+    // The exchange fields.
+    std::string courseName_;
+    std::int32_t competitors_ = 0;
+    bool printTextual_ = false;
+
+    QComboBox* course_ = nullptr;
+    QLineEdit* competitorsEdit_ = nullptr;
+    QCheckBox* textual_ = nullptr;
+    QPushButton* rename_ = nullptr;
+    QPushButton* close_ = nullptr;
+};

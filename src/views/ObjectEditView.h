@@ -1,0 +1,76 @@
+// The editing protocol shared by the record editors: a working copy of one record, written
+// back only when it differs; edits are stored, never discarded; a record left blank goes away.
+#pragma once
+
+#include "platform/ViewObserver.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class COrvaneObject;
+class CVudazezDoc;
+class QAction;
+
+class ObjectEditView : public QWidget, public IViewObserver {
+    Q_OBJECT
+public:
+    enum class Step { First, Previous, Next, Last };
+
+    ObjectEditView(CVudazezDoc& doc, QWidget* parent = nullptr);
+    ~ObjectEditView() override;
+
+    CVudazezDoc& Document() const { return doc_; }
+    // The edited record; none once it was deleted.
+    COrvaneObject* Record() const { return record_; }
+
+    // Takes the form into the copy and, when the copy differs, stores it: a record that is then
+    // blank is deleted without a prompt, any other is announced with hint 3333. False when a
+    // field was refused (the person was told and the field has the focus).
+    bool Save();
+    // Run before anything leaves the record (closing, navigating, opening another window):
+    // stores the edits. False when a field was refused.
+    bool CloseCheck() { return Save(); }
+    // Close-check, then moves to that record of the event's list; nothing at either end.
+    void Navigate(Step step);
+    // The Close button: Save, then close the window.
+    void CloseWindow();
+
+    // The First/Previous/Next/Last record commands (Ctrl+Home, Ctrl+PgUp, Ctrl+PgDown, Ctrl+End).
+    QAction* NavigationAction(Step step) const { return navigation_[static_cast<int>(step)]; }
+
+    void OnUpdate(int hint, COrvaneObject* record) final;
+
+protected:
+    // The record-specific half of the protocol.
+    // Reads the form into the exchange fields; on a refused field tells the person, focuses it
+    // and returns false.
+    virtual bool ExchangeFromForm() = 0;
+    // Puts the exchange fields into the working copy.
+    virtual void CollectFields() = 0;
+    virtual bool CopyDiffers() const = 0;
+    // Whether the stored record equals a newly made blank record.
+    virtual bool RecordIsBlank() const = 0;
+    virtual void StoreCopy() = 0;
+    virtual void DeleteRecordWithoutPrompt() = 0;
+    // The event's records of the edited kind, in list order.
+    virtual std::vector<COrvaneObject*> Siblings() const = 0;
+    // Edits that record from now on: copy, form and title.
+    virtual void Load(COrvaneObject& record) = 0;
+    // Change notifications other than the deletion of the edited record.
+    virtual void Updated(int hint, COrvaneObject* record);
+
+    void SetRecord(COrvaneObject* record) { record_ = record; }
+    // Deletes the record when it is blank; the derived destructor calls it (the record-specific
+    // operations are gone by the time this base is destroyed).
+    void RemoveIfBlank();
+    // Shows a refusal of a form field and gives that field the focus.
+    void Refuse(QWidget* field, const QString& text);
+
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    CVudazezDoc& doc_;
+    COrvaneObject* record_ = nullptr;
+    QAction* navigation_[4] = {};
+};
