@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="da">
 <context>
+    <name>AllSymbolsView</name>
+    <message>
+        <location filename="../../src/descriptions/ui/AllSymbolsView.cpp" line="+94"/>
+        <source>All symbols</source>
+        <translation>Alle symboler</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationPage</name>
     <message>
         <location filename="../../src/app/SettingsSheet.cpp" line="+78"/>
@@ -67,6 +75,54 @@
         <location line="+204"/>
         <source>Application settings</source>
         <translation>Programindstillinger</translation>
+    </message>
+</context>
+<context>
+    <name>ClassEditView</name>
+    <message>
+        <location filename="../../src/views/ClassEditView.cpp" line="+26"/>
+        <source>Rename class</source>
+        <translation>Omdøb klasse</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Class name:</source>
+        <translation>Klassenavn:</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Print &amp;textual control descriptions</source>
+        <translation>Udskriv &amp;tekstuelle postbeskrivelser</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rename</source>
+        <translation>Omdøb</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Luk</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>C&amp;ourse name</source>
+        <translation>&amp;Banenavn</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No. of co&amp;mpetitors (teams)</source>
+        <translation>Antal &amp;deltagere (hold)</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Please enter a positive integer.</source>
+        <translation>Indtast venligst et positivt heltal.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Indtast venligst et heltal mellem %1 og %2.</translation>
     </message>
 </context>
 <context>
@@ -260,7 +316,7 @@
 <context>
     <name>MainFrame</name>
     <message>
-        <location filename="../../src/app/MainFrame.cpp" line="+143"/>
+        <location filename="../../src/app/MainFrame.cpp" line="+145"/>
         <source>&amp;New</source>
         <translation>&amp;Ny</translation>
     </message>
@@ -594,7 +650,32 @@ Planlægning af orienteringsløb: poster, baner og klasser, postbeskrivelser, ko
         <translation>&amp;Klasse</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>&amp;Symbols</source>
+        <translation>&amp;Symboler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;New Symbol...</source>
+        <translation>&amp;Nyt symbol...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Open Symbol...</source>
+        <translation>&amp;Åbn symbol...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Delete Symbol...</source>
+        <translation>&amp;Slet symbol...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;All symbols</source>
+        <translation>&amp;Alle symboler</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>&amp;Window</source>
         <translation>&amp;Vindue</translation>
     </message>
@@ -707,6 +788,29 @@ Planlægning af orienteringsløb: poster, baner og klasser, postbeskrivelser, ko
     </message>
 </context>
 <context>
+    <name>ObjectEditView</name>
+    <message>
+        <location filename="../../src/views/ObjectEditView.cpp" line="+21"/>
+        <source>First record</source>
+        <translation>Første post</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Previous record</source>
+        <translation>Forrige post</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next record</source>
+        <translation>Næste post</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last record</source>
+        <translation>Sidste post</translation>
+    </message>
+</context>
+<context>
     <name>QtPerson</name>
     <message>
         <location filename="../../src/app/QtPerson.cpp" line="+21"/>
@@ -762,6 +866,127 @@ Planlægning af orienteringsløb: poster, baner og klasser, postbeskrivelser, ko
         <location filename="../../src/views/Clipboard.cpp" line="+30"/>
         <source>Cannot paste.  The copied records on the clipboard are incomplete or damaged, so nothing was pasted.</source>
         <translation>Kan ikke indsætte.  De kopierede poster i udklipsholderen er ufuldstændige eller beskadigede, så intet blev indsat.</translation>
+    </message>
+</context>
+<context>
+    <name>SelectSymbolDialog</name>
+    <message>
+        <location filename="../../src/descriptions/ui/SelectSymbol.cpp" line="+13"/>
+        <source>Select Symbol</source>
+        <translation>Vælg symbol</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Number of symbols: %d</source>
+        <translation>Antal symboler: %d</translation>
+    </message>
+</context>
+<context>
+    <name>SymbolDialog</name>
+    <message>
+        <location filename="../../src/descriptions/ui/SymbolDialog.cpp" line="+77"/>
+        <source>Symbol</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Symbol code :</source>
+        <translation>&amp;Symbolkode :</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Danish title :</source>
+        <translation>&amp;Dansk titel :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&amp;wedish title :</source>
+        <translation>S&amp;vensk titel :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;English title :</source>
+        <translation>&amp;Engelsk titel :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;French title :</source>
+        <translation>&amp;Fransk titel :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Italian title :</source>
+        <translation>&amp;Italiensk titel :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;German title :</source>
+        <translation>&amp;Tysk titel :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Australian title :</source>
+        <translation>&amp;Australsk titel :</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Scale :</source>
+        <translation>Skala :</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;X :</source>
+        <translation>&amp;X :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Y :</source>
+        <translation>&amp;Y :</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Apply scale</source>
+        <translation>&amp;Anvend skala</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>En&amp;large</source>
+        <translation>&amp;Forstør</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>S&amp;hrink</source>
+        <translation>Form&amp;indsk</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Read...</source>
+        <translation>&amp;Læs...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Paste</source>
+        <translation>Sæt &amp;ind</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>MetaFile size : %d</source>
+        <translation>MetaFil-størrelse : %d</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>Read</source>
+        <translation>Læs</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>wmf files (*.wmf);;All files (*.*)</source>
+        <translation>wmf-filer (*.wmf);;Alle filer (*.*)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>This text holds characters the symbol file cannot store.</source>
+        <translation>Teksten indeholder tegn, som symbolfilen ikke kan gemme.</translation>
     </message>
 </context>
 </TS>

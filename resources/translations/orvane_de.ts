@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AllSymbolsView</name>
+    <message>
+        <location filename="../../src/descriptions/ui/AllSymbolsView.cpp" line="+94"/>
+        <source>All symbols</source>
+        <translation>Alle Symbole</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationPage</name>
     <message>
         <location filename="../../src/app/SettingsSheet.cpp" line="+78"/>
@@ -67,6 +75,54 @@
         <location line="+204"/>
         <source>Application settings</source>
         <translation>Programmeinstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>ClassEditView</name>
+    <message>
+        <location filename="../../src/views/ClassEditView.cpp" line="+26"/>
+        <source>Rename class</source>
+        <translation>Klasse umbenennen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Class name:</source>
+        <translation>Klassenname:</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Print &amp;textual control descriptions</source>
+        <translation>&amp;Textuelle Postenbeschreibungen drucken</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>C&amp;ourse name</source>
+        <translation>&amp;Bahnname</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No. of co&amp;mpetitors (teams)</source>
+        <translation>Anzahl &amp;Teilnehmer (Teams)</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Please enter a positive integer.</source>
+        <translation>Bitte geben Sie eine positive ganze Zahl ein.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Bitte geben Sie eine ganze Zahl zwischen %1 und %2 ein.</translation>
     </message>
 </context>
 <context>
@@ -260,7 +316,7 @@
 <context>
     <name>MainFrame</name>
     <message>
-        <location filename="../../src/app/MainFrame.cpp" line="+143"/>
+        <location filename="../../src/app/MainFrame.cpp" line="+145"/>
         <source>&amp;New</source>
         <translation>&amp;Neu</translation>
     </message>
@@ -594,7 +650,32 @@ Planung von Orientierungslaufveranstaltungen: Posten, Bahnen und Klassen, Posten
         <translation>&amp;Klasse</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
+        <source>&amp;Symbols</source>
+        <translation>&amp;Symbole</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;New Symbol...</source>
+        <translation>&amp;Neues Symbol...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Open Symbol...</source>
+        <translation>Symbol ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Delete Symbol...</source>
+        <translation>Symbol &amp;löschen...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;All symbols</source>
+        <translation>&amp;Alle Symbole</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>&amp;Window</source>
         <translation>&amp;Fenster</translation>
     </message>
@@ -707,6 +788,29 @@ Planung von Orientierungslaufveranstaltungen: Posten, Bahnen und Klassen, Posten
     </message>
 </context>
 <context>
+    <name>ObjectEditView</name>
+    <message>
+        <location filename="../../src/views/ObjectEditView.cpp" line="+21"/>
+        <source>First record</source>
+        <translation>Erster Datensatz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Previous record</source>
+        <translation>Vorheriger Datensatz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Next record</source>
+        <translation>Nächster Datensatz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last record</source>
+        <translation>Letzter Datensatz</translation>
+    </message>
+</context>
+<context>
     <name>QtPerson</name>
     <message>
         <location filename="../../src/app/QtPerson.cpp" line="+21"/>
@@ -762,6 +866,127 @@ Planung von Orientierungslaufveranstaltungen: Posten, Bahnen und Klassen, Posten
         <location filename="../../src/views/Clipboard.cpp" line="+30"/>
         <source>Cannot paste.  The copied records on the clipboard are incomplete or damaged, so nothing was pasted.</source>
         <translation>Einfügen nicht möglich.  Die kopierten Datensätze in der Zwischenablage sind unvollständig oder beschädigt, daher wurde nichts eingefügt.</translation>
+    </message>
+</context>
+<context>
+    <name>SelectSymbolDialog</name>
+    <message>
+        <location filename="../../src/descriptions/ui/SelectSymbol.cpp" line="+13"/>
+        <source>Select Symbol</source>
+        <translation>Symbol auswählen</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Number of symbols: %d</source>
+        <translation>Anzahl der Symbole: %d</translation>
+    </message>
+</context>
+<context>
+    <name>SymbolDialog</name>
+    <message>
+        <location filename="../../src/descriptions/ui/SymbolDialog.cpp" line="+77"/>
+        <source>Symbol</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Symbol code :</source>
+        <translation>&amp;Symbolcode :</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Danish title :</source>
+        <translation>&amp;Dänischer Titel :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&amp;wedish title :</source>
+        <translation>S&amp;chwedischer Titel :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;English title :</source>
+        <translation>&amp;Englischer Titel :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;French title :</source>
+        <translation>&amp;Französischer Titel :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Italian title :</source>
+        <translation>&amp;Italienischer Titel :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;German title :</source>
+        <translation>&amp;Deutscher Titel :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Australian title :</source>
+        <translation>&amp;Australischer Titel :</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Scale :</source>
+        <translation>Maßstab :</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;X :</source>
+        <translation>&amp;X :</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Y :</source>
+        <translation>&amp;Y :</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Apply scale</source>
+        <translation>Maßstab &amp;anwenden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>En&amp;large</source>
+        <translation>&amp;Vergrößern</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>S&amp;hrink</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Read...</source>
+        <translation>&amp;Lesen...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>MetaFile size : %d</source>
+        <translation>MetaFile-Größe : %d</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>wmf files (*.wmf);;All files (*.*)</source>
+        <translation>wmf-Dateien (*.wmf);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>This text holds characters the symbol file cannot store.</source>
+        <translation>Der Text enthält Zeichen, die die Symboldatei nicht speichern kann.</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,8 @@
 #include "app/DocumentManager.h"
 #include "app/SettingsSheet.h"
 #include "app/WindowKinds.h"
+#include "descriptions/ui/AllSymbolsView.h"
+#include "descriptions/ui/SymbolCommands.h"
 #include "model/ConsistencyCheck.h"
 #include "model/VudazezDoc.h"
 #include "views/RecordDialogs.h"
@@ -333,6 +335,32 @@ void MainFrame::CreateMenus() {
     classes->addSeparator();
     classes->addAction(classesListingAction_);
 
+    // The symbol library belongs to the installation: its commands need no open event.
+    QMenu* symbols = menuBar()->addMenu(tr("&Symbols"));
+    connect(symbols->addAction(tr("&New Symbol...")), &QAction::triggered, this, [this] {
+        if (app_) SymbolCommands::NewSymbol(*app_, this);
+    });
+    connect(symbols->addAction(tr("&Open Symbol...")), &QAction::triggered, this, [this] {
+        if (app_) SymbolCommands::OpenSymbol(*app_, this);
+    });
+    connect(symbols->addAction(tr("&Delete Symbol...")), &QAction::triggered, this, [this] {
+        if (app_) SymbolCommands::DeleteSymbol(*app_, this);
+    });
+    symbols->addSeparator();
+    connect(symbols->addAction(tr("&All symbols")), &QAction::triggered, this, [this] {
+        if (!app_) return;
+        for (QMdiSubWindow* w : area_->subWindowList()) {
+            if (qobject_cast<AllSymbolsView*>(w->widget())) {
+                area_->setActiveSubWindow(w);
+                return;
+            }
+        }
+        QMdiSubWindow* w = area_->addSubWindow(new AllSymbolsView(*app_));
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->resize(420, 600);
+        w->show();
+    });
+
     windowMenu_ = menuBar()->addMenu(tr("&Window"));
     connect(windowMenu_, &QMenu::aboutToShow, this, &MainFrame::UpdateWindowMenu);
     UpdateWindowMenu();
@@ -388,10 +416,10 @@ ICommandTarget* MainFrame::Target() const {
 
 void MainFrame::UpdateCommands() {
     const bool haveEvent = documents_ && documents_->Active() != nullptr;
-    for (QAction* a :
-         {saveAction_, saveAsAction_, closeAction_, checkAction_, eventSettingsAction_, eventDataAction_,
-          newControlAction_, newCourseAction_, newClassAction_, controlsListingAction_, relationsAction_,
-          coursesListingAction_, variationsAction_, teamsAction_, classesListingAction_, punchesListingAction_})
+    for (QAction* a : {saveAction_, saveAsAction_, closeAction_, checkAction_, eventSettingsAction_,
+                       eventDataAction_, newControlAction_, newCourseAction_, newClassAction_,
+                       controlsListingAction_, relationsAction_, coursesListingAction_, variationsAction_,
+                       teamsAction_, classesListingAction_, punchesListingAction_})
         a->setEnabled(haveEvent);
     newAction_->setEnabled(documents_ != nullptr);
     openAction_->setEnabled(documents_ != nullptr);
