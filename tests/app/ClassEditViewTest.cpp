@@ -49,26 +49,6 @@ public:
     std::vector<int> hints;
 };
 
-// Runs fill on the next modal dialog; one still open afterwards is rejected so that nothing
-// ever blocks.
-void OnModal(std::function<void(QDialog&)> fill) {
-    auto* timer = new QTimer;
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, tries, fill] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog && ++*tries < 400) return;
-        timer->stop();
-        timer->deleteLater();
-        if (!dialog) return;
-        fill(*dialog);
-        if (dialog->isVisible()) {
-            ADD_FAILURE() << "the dialog stayed open";
-            dialog->reject();
-        }
-    });
-    timer->start(5);
-}
-
 void Type(QLineEdit* edit, const QString& text) {
     ASSERT_NE(edit, nullptr);
     edit->setFocus();

@@ -3,6 +3,13 @@
 #pragma once
 
 #include <QApplication>
+#include <QDialog>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 inline QApplication& App() {
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
@@ -11,4 +18,24 @@ inline QApplication& App() {
     static char name[] = "app_tests";
     static char* argv[] = {name, nullptr};
     return *new QApplication(argc, argv); // lives as long as the test program
+}
+
+// Runs fill on the next modal dialog; one still open afterwards is rejected (and the test
+// fails) so that nothing ever blocks.
+inline void OnModal(std::function<void(QDialog&)> fill) {
+    auto* timer = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, tries, fill] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog && ++*tries < 400) return;
+        timer->stop();
+        timer->deleteLater();
+        if (!dialog) return;
+        fill(*dialog);
+        if (dialog->isVisible()) {
+            ADD_FAILURE() << "the dialog stayed open";
+            dialog->reject();
+        }
+    });
+    timer->start(5);
 }
