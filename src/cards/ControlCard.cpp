@@ -47,7 +47,8 @@ Rect CardBoxRect(const CCardDimensions& card, const Rect& r, std::size_t k) {
     return {left + 4, top + dy, left + cw - 4, top + ch - dy};
 }
 
-void DrawCardFace(Surface& surface, const CCardDimensions& card, const Rect& r, const UserSettings& settings) {
+void DrawCardFace(Surface& surface, const CCardDimensions& card, const Rect& r,
+                  const UserSettings& settings) {
     const std::int32_t w = r.right - r.left, h = r.bottom - r.top;
     surface.SaveState();
     surface.FillRect(r, kWhite);
@@ -128,15 +129,25 @@ PunchPattern EmitCardPattern(const CCourse& course, std::int32_t variation) {
     return pattern;
 }
 
-CardItem CardItemOf(const CCourse& course, std::int32_t variation) {
+namespace {
+
+CardItem ItemOf(const CCourse& course, std::int32_t variation, bool relay) {
     CardItem item{&course, variation, course.GetName()};
-    if (course.Variations().size() >= 2) item.label += " - " + course.GetVariationLabel(variation, false);
+    if (relay) item.label += " - " + course.GetVariationLabel(variation, false);
     return item;
 }
 
+} // namespace
+
+CardItem CardItemOf(const CCourse& course, std::int32_t variation) {
+    return ItemOf(course, variation, course.Variations().size() >= 2);
+}
+
 std::vector<CardItem> CardItemsOf(const CCourse& course) {
+    // The variations are enumerated once: a relay's list can be long.
+    const std::vector<std::int32_t> variations = course.Variations();
     std::vector<CardItem> items;
-    for (std::int32_t v : course.Variations())
-        items.push_back(CardItemOf(course, v));
+    for (std::int32_t v : variations)
+        items.push_back(ItemOf(course, v, variations.size() >= 2));
     return items;
 }

@@ -16,13 +16,15 @@ constexpr int kClassWithoutCourse = 17;
 
 std::vector<DescriptionSheet> SheetsOf(const CVudazezDoc& doc, const CCourse& course, const CClass* cls) {
     std::vector<DescriptionSheet> sheets;
-    for (std::int32_t v : course.Variations()) {
+    const std::vector<std::int32_t> variations = course.Variations();
+    for (std::int32_t v : variations) {
         DescriptionSheet s;
         s.course = &course;
         s.cls = cls;
         s.name = cls ? cls->GetName() : course.GetName();
         s.eventName = doc.GetName();
         s.variation = v;
+        s.showVariation = variations.size() >= 2;
         s.textual = cls ? cls->printTextual != 0 : course.printAsText != 0;
         sheets.push_back(std::move(s));
     }
@@ -44,7 +46,7 @@ using PartVisitor = std::function<bool(int rows, const std::function<void(Rect&)
 
 void WalkSheet(const RowPainter& p, const DescriptionSheet& sheet, const PartVisitor& visit) {
     const CCourse& course = *sheet.course;
-    if (course.Variations().size() >= 2) {
+    if (sheet.showVariation) {
         const std::string label = course.GetVariationLabel(sheet.variation, false);
         if (!visit(1, [&](Rect& r) { DrawVariationRow(p, label, r); })) return;
     }

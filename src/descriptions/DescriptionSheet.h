@@ -20,7 +20,8 @@ struct DescriptionSheet {
     std::string name;                // course name, or class name on a class sheet
     std::string eventName;
     std::int32_t variation = 0;
-    bool textual = false; // printed as a textual description
+    bool showVariation = false; // the course has two or more variations: a variation row on top
+    bool textual = false;       // printed as a textual description
 };
 
 // One sheet per variation of the course (one for a course without forks).
