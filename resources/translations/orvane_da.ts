@@ -80,17 +80,17 @@
 <context>
     <name>ClassEditView</name>
     <message>
-        <location filename="../../src/views/ClassEditView.cpp" line="+26"/>
+        <location filename="../../src/views/ClassEditView.cpp" line="+147"/>
         <source>Rename class</source>
         <translation>Omdøb klasse</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+0"/>
         <source>Class name:</source>
         <translation>Klassenavn:</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="-122"/>
         <source>Print &amp;textual control descriptions</source>
         <translation>Udskriv &amp;tekstuelle postbeskrivelser</translation>
     </message>
@@ -184,6 +184,104 @@
         <location line="+104"/>
         <source>Control descriptions</source>
         <translation>Postbeskrivelser</translation>
+    </message>
+</context>
+<context>
+    <name>CourseEditView</name>
+    <message>
+        <location filename="../../src/views/CourseEditView.cpp" line="+120"/>
+        <source>Use calculated length</source>
+        <translation>Brug beregnet længde</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Print as text</source>
+        <translation>Udskriv som tekst</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Insert -&gt;</source>
+        <translation>&amp;Indsæt -&gt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;- &amp;Delete</source>
+        <translation>&lt;- &amp;Slet</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Rename</source>
+        <translation>Omdøb</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Close</source>
+        <translation>&amp;Luk</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Length</source>
+        <translation>Længde</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Climb</source>
+        <translation>Stigning</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Finish</source>
+        <translation>Mål</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Relay branch controls</source>
+        <translation>Stafetgaflingsposter</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Competitors:</source>
+        <translation>Deltagere:</translation>
+    </message>
+    <message>
+        <location line="+211"/>
+        <source>Please enter no more than %1 characters.</source>
+        <translation>Indtast højst %1 tegn.</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>Rename course</source>
+        <translation>Omdøb bane</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Course name:</source>
+        <translation>Banenavn:</translation>
     </message>
 </context>
 <context>
@@ -472,6 +570,16 @@
     </message>
     <message>
         <location line="+4"/>
+        <source>Re&amp;name...</source>
+        <translation>O&amp;mdøb...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Give the edited record a new name</source>
+        <translation>Giv den redigerede post et nyt navn</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>&amp;Refresh</source>
         <translation>&amp;Opdater</translation>
     </message>
@@ -541,7 +649,47 @@
         <translation>Vis programmets navn og version</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+52"/>
+        <source>&amp;First record</source>
+        <translation>&amp;Første post</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Edit the first record of the list</source>
+        <translation>Rediger listens første post</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Previous record</source>
+        <translation>&amp;Forrige post</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Edit the previous record of the list</source>
+        <translation>Rediger listens forrige post</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Next record</source>
+        <translation>&amp;Næste post</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Edit the next record of the list</source>
+        <translation>Rediger listens næste post</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Last record</source>
+        <translation>&amp;Sidste post</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Edit the last record of the list</source>
+        <translation>Rediger listens sidste post</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>All controls &amp;listing</source>
         <translation>&amp;Liste over alle poster</translation>
     </message>
@@ -635,7 +783,7 @@ Planlægning af orienteringsløb: poster, baner og klasser, postbeskrivelser, ko
         <translation>&amp;Rediger</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>&amp;Control</source>
         <translation>&amp;Post</translation>
     </message>
@@ -648,6 +796,11 @@ Planlægning af orienteringsløb: poster, baner og klasser, postbeskrivelser, ko
         <location line="+4"/>
         <source>Cl&amp;ass</source>
         <translation>&amp;Klasse</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Record</source>
+        <translation>&amp;Post</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -790,7 +943,7 @@ Planlægning af orienteringsløb: poster, baner og klasser, postbeskrivelser, ko
 <context>
     <name>ObjectEditView</name>
     <message>
-        <location filename="../../src/views/ObjectEditView.cpp" line="+21"/>
+        <location filename="../../src/views/ObjectEditView.cpp" line="+25"/>
         <source>First record</source>
         <translation>Første post</translation>
     </message>
@@ -884,7 +1037,7 @@ Planlægning af orienteringsløb: poster, baner og klasser, postbeskrivelser, ko
 <context>
     <name>SymbolDialog</name>
     <message>
-        <location filename="../../src/descriptions/ui/SymbolDialog.cpp" line="+77"/>
+        <location filename="../../src/descriptions/ui/SymbolDialog.cpp" line="+82"/>
         <source>Symbol</source>
         <translation>Symbol</translation>
     </message>
@@ -974,7 +1127,7 @@ Planlægning af orienteringsløb: poster, baner og klasser, postbeskrivelser, ko
         <translation>MetaFil-størrelse : %d</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+68"/>
         <source>Read</source>
         <translation>Læs</translation>
     </message>

@@ -80,17 +80,17 @@
 <context>
     <name>ClassEditView</name>
     <message>
-        <location filename="../../src/views/ClassEditView.cpp" line="+26"/>
+        <location filename="../../src/views/ClassEditView.cpp" line="+147"/>
         <source>Rename class</source>
         <translation>Klasse umbenennen</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+0"/>
         <source>Class name:</source>
         <translation>Klassenname:</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="-122"/>
         <source>Print &amp;textual control descriptions</source>
         <translation>&amp;Textuelle Postenbeschreibungen drucken</translation>
     </message>
@@ -184,6 +184,104 @@
         <location line="+104"/>
         <source>Control descriptions</source>
         <translation>Postenbeschreibungen</translation>
+    </message>
+</context>
+<context>
+    <name>CourseEditView</name>
+    <message>
+        <location filename="../../src/views/CourseEditView.cpp" line="+120"/>
+        <source>Use calculated length</source>
+        <translation>Berechnete Länge verwenden</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Print as text</source>
+        <translation>Als Text drucken</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Insert -&gt;</source>
+        <translation>&amp;Einfügen -&gt;</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&lt;- &amp;Delete</source>
+        <translation>&lt;- &amp;Löschen</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Length</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Climb</source>
+        <translation>Steigung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Finish</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Relay branch controls</source>
+        <translation>Posten der Staffelgabelung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Competitors:</source>
+        <translation>Teilnehmer:</translation>
+    </message>
+    <message>
+        <location line="+211"/>
+        <source>Please enter no more than %1 characters.</source>
+        <translation>Bitte geben Sie höchstens %1 Zeichen ein.</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>Rename course</source>
+        <translation>Bahn umbenennen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Course name:</source>
+        <translation>Bahnname:</translation>
     </message>
 </context>
 <context>
@@ -472,6 +570,16 @@
     </message>
     <message>
         <location line="+4"/>
+        <source>Re&amp;name...</source>
+        <translation>&amp;Umbenennen...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Give the edited record a new name</source>
+        <translation>Dem bearbeiteten Datensatz einen neuen Namen geben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>&amp;Refresh</source>
         <translation>&amp;Aktualisieren</translation>
     </message>
@@ -541,7 +649,47 @@
         <translation>Name und Version des Programms anzeigen</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+52"/>
+        <source>&amp;First record</source>
+        <translation>&amp;Erster Datensatz</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Edit the first record of the list</source>
+        <translation>Den ersten Datensatz der Liste bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Previous record</source>
+        <translation>&amp;Vorheriger Datensatz</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Edit the previous record of the list</source>
+        <translation>Den vorherigen Datensatz der Liste bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Next record</source>
+        <translation>&amp;Nächster Datensatz</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Edit the next record of the list</source>
+        <translation>Den nächsten Datensatz der Liste bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Last record</source>
+        <translation>&amp;Letzter Datensatz</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Edit the last record of the list</source>
+        <translation>Den letzten Datensatz der Liste bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+36"/>
         <source>All controls &amp;listing</source>
         <translation>&amp;Liste aller Posten</translation>
     </message>
@@ -635,7 +783,7 @@ Planung von Orientierungslaufveranstaltungen: Posten, Bahnen und Klassen, Posten
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>&amp;Control</source>
         <translation>&amp;Posten</translation>
     </message>
@@ -648,6 +796,11 @@ Planung von Orientierungslaufveranstaltungen: Posten, Bahnen und Klassen, Posten
         <location line="+4"/>
         <source>Cl&amp;ass</source>
         <translation>&amp;Klasse</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Record</source>
+        <translation>&amp;Datensatz</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -790,7 +943,7 @@ Planung von Orientierungslaufveranstaltungen: Posten, Bahnen und Klassen, Posten
 <context>
     <name>ObjectEditView</name>
     <message>
-        <location filename="../../src/views/ObjectEditView.cpp" line="+21"/>
+        <location filename="../../src/views/ObjectEditView.cpp" line="+25"/>
         <source>First record</source>
         <translation>Erster Datensatz</translation>
     </message>
@@ -884,7 +1037,7 @@ Planung von Orientierungslaufveranstaltungen: Posten, Bahnen und Klassen, Posten
 <context>
     <name>SymbolDialog</name>
     <message>
-        <location filename="../../src/descriptions/ui/SymbolDialog.cpp" line="+77"/>
+        <location filename="../../src/descriptions/ui/SymbolDialog.cpp" line="+82"/>
         <source>Symbol</source>
         <translation>Symbol</translation>
     </message>
@@ -974,7 +1127,7 @@ Planung von Orientierungslaufveranstaltungen: Posten, Bahnen und Klassen, Posten
         <translation>MetaFile-Größe : %d</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+68"/>
         <source>Read</source>
         <translation>Lesen</translation>
     </message>

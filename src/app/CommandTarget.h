@@ -16,4 +16,10 @@ public:
     virtual bool CanPrint() const { return false; }
     virtual void Print() {}
     virtual void PrintPreview() {}
+    // Record editors: "Re&name..." and the record commands (steps 0 to 3: first, previous,
+    // next, last).
+    virtual bool CanRename() const { return false; }
+    virtual void Rename() {}
+    virtual bool CanStepRecord() const { return false; }
+    virtual void StepRecord(int) {}
 };

@@ -187,6 +187,8 @@ void MainFrame::CreateActions() {
     deleteAction_->setShortcut(QKeySequence::Delete);
     deleteAction_->setIcon(
         QIcon::fromTheme(QStringLiteral("edit-delete"), s->standardIcon(QStyle::SP_TrashIcon)));
+    renameAction_ = Add(nullptr, tr("Re&name..."), "editRename", tr("Give the edited record a new name"));
+    renameAction_->setShortcut(QKeySequence(Qt::Key_F2));
     refreshAction_ = Add(nullptr, tr("&Refresh"), "editRefresh", tr("Show the active window afresh"));
     refreshAction_->setShortcut(QKeySequence(Qt::Key_F5));
 
@@ -244,6 +246,33 @@ void MainFrame::CreateActions() {
     connect(deleteAction_, &QAction::triggered, this, [this] {
         if (ICommandTarget* t = Target(); t && t->CanDelete()) t->Delete();
     });
+    connect(renameAction_, &QAction::triggered, this, [this] {
+        if (ICommandTarget* t = Target(); t && t->CanRename()) t->Rename();
+    });
+    const struct {
+        const char* name;
+        QString text, tip;
+        QKeySequence key;
+    } records[] = {
+        {"recordFirst", tr("&First record"), tr("Edit the first record of the list"),
+         QKeySequence(Qt::CTRL | Qt::Key_Home)},
+        {"recordPrevious", tr("&Previous record"), tr("Edit the previous record of the list"),
+         QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+        {"recordNext", tr("&Next record"), tr("Edit the next record of the list"),
+         QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
+        {"recordLast", tr("&Last record"), tr("Edit the last record of the list"),
+         QKeySequence(Qt::CTRL | Qt::Key_End)},
+    };
+    for (int step = 0; step < 4; ++step) {
+        QAction* a = Add(nullptr, records[step].text, records[step].name, records[step].tip);
+        // The editors own these keys; the menu only shows them.
+        a->setShortcut(records[step].key);
+        a->setShortcutContext(Qt::WidgetShortcut);
+        connect(a, &QAction::triggered, this, [this, step] {
+            if (ICommandTarget* t = Target(); t && t->CanStepRecord()) t->StepRecord(step);
+        });
+        recordActions_[step] = a;
+    }
     connect(refreshAction_, &QAction::triggered, this, [this] {
         if (ICommandTarget* t = Target()) t->Refresh();
     });
@@ -319,6 +348,8 @@ void MainFrame::CreateMenus() {
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     edit->addActions({copyAction_, pasteAction_, deleteAction_});
     edit->addSeparator();
+    edit->addAction(renameAction_);
+    edit->addSeparator();
     edit->addAction(refreshAction_);
     connect(edit, &QMenu::aboutToShow, this, &MainFrame::UpdateCommands);
 
@@ -334,6 +365,11 @@ void MainFrame::CreateMenus() {
     classes->addAction(newClassAction_);
     classes->addSeparator();
     classes->addAction(classesListingAction_);
+
+    QMenu* record = menuBar()->addMenu(tr("&Record"));
+    for (QAction* a : recordActions_)
+        record->addAction(a);
+    connect(record, &QMenu::aboutToShow, this, &MainFrame::UpdateCommands);
 
     // The symbol library belongs to the installation: its commands need no open event.
     QMenu* symbols = menuBar()->addMenu(tr("&Symbols"));
@@ -430,6 +466,9 @@ void MainFrame::UpdateCommands() {
     pasteAction_->setEnabled(target && target->CanPaste());
     deleteAction_->setEnabled(target && target->CanDelete());
     refreshAction_->setEnabled(target != nullptr);
+    renameAction_->setEnabled(target && target->CanRename());
+    for (QAction* a : recordActions_)
+        a->setEnabled(target && target->CanStepRecord());
     printAction_->setEnabled(target && target->CanPrint());
     previewAction_->setEnabled(target && target->CanPrint());
 

@@ -77,6 +77,8 @@ private:
     QMenu* fileMenu_ = nullptr;
     QMenu* windowMenu_ = nullptr;
     QAction* newAction_ = nullptr;
+    QAction* renameAction_ = nullptr;
+    QAction* recordActions_[4] = {};
     QAction* openAction_ = nullptr;
     QAction* saveAction_ = nullptr;
     QAction* saveAsAction_ = nullptr;

@@ -7,6 +7,7 @@
 #include "app/WindowKinds.h"
 #include "views/ClassEditView.h"
 #include "views/ConsistencyCheckView.h"
+#include "views/CourseEditView.h"
 #include "views/EventView.h"
 #include "views/ListingView.h"
 
@@ -89,8 +90,19 @@ void OrvaneApp::RegisterWindowKinds() {
     t.Register(WindowKind::EventForm, FrameKind::Dialog,
                [&app](CVudazezDoc& doc, COrvaneObject*) -> QWidget* { return new EventView(doc, app); });
     t.Register(WindowKind::ControlEditor, FrameKind::Dialog, none);
-    t.Register(WindowKind::CourseEditor, FrameKind::Dialog, none);
-    t.Register(WindowKind::ClassEditor, FrameKind::Dialog, &ClassEditView::Make);
+    // An editor's window follows it from record to record, so that opening the record it shows
+    // activates it and deleting that record closes it.
+    const auto editor = [&t](QWidget* (*make)(CVudazezDoc&, COrvaneObject*)) -> WindowFactory {
+        return [&t, make](CVudazezDoc& doc, COrvaneObject* record) -> QWidget* {
+            QWidget* view = make(doc, record);
+            if (auto* e = qobject_cast<ObjectEditView*>(view))
+                QObject::connect(e, &ObjectEditView::RecordLoaded, &t,
+                                 [&t, e](COrvaneObject* r) { t.Follow(e, r); });
+            return view;
+        };
+    };
+    t.Register(WindowKind::CourseEditor, FrameKind::Dialog, editor(&CourseEditView::Make));
+    t.Register(WindowKind::ClassEditor, FrameKind::Dialog, editor(&ClassEditView::Make));
     t.Register(WindowKind::PrintDescriptions, FrameKind::Dialog, none);
     t.Register(WindowKind::PrintCards, FrameKind::Dialog, none);
     t.Register(WindowKind::AllSymbols, FrameKind::Sizable, none);

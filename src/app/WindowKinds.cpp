@@ -118,6 +118,11 @@ CVudazezDoc* WindowKindTable::DocumentOf(const QMdiSubWindow* window) const {
     return nullptr;
 }
 
+void WindowKindTable::Follow(const QWidget* view, const COrvaneObject* record) {
+    for (Open_& o : open_)
+        if (o.window->widget() == view && IsEditor(o.kind)) o.record = record;
+}
+
 void WindowKindTable::CloseFor(const COrvaneObject& record) {
     std::vector<QMdiSubWindow*> closing;
     for (const Open_& o : open_)

@@ -66,6 +66,8 @@ public:
     std::vector<QMdiSubWindow*> WindowsOf(const CVudazezDoc& doc) const;
     // The event and kind a window belongs to; null when the window is not one of the table's.
     CVudazezDoc* DocumentOf(const QMdiSubWindow* window) const;
+    // The editor shown by `view` now edits `record` (it moved along the event's list).
+    void Follow(const QWidget* view, const COrvaneObject* record);
     // Closes the windows that edit the record, without asking (it is about to be destroyed).
     void CloseFor(const COrvaneObject& record);
 

@@ -8,39 +8,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-// The "Rename class" dialog; nothing when the person cancels.
-std::optional<QString> AskClassName(QWidget* parent, const QString& current) {
-    QDialog dialog(parent);
-    dialog.setObjectName(QStringLiteral("renameClass"));
-    dialog.setWindowTitle(ClassEditView::tr("Rename class"));
-    auto* name = new QLineEdit(current, &dialog);
-    name->setObjectName(QStringLiteral("name"));
-    name->selectAll();
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* label = new QLabel(ClassEditView::tr("Class name:"), &dialog);
-    label->setBuddy(name);
-    layout->addWidget(label);
-    layout->addWidget(name);
-    layout->addWidget(buttons);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return name->text();
-}
-
-} // namespace
 
 ClassEditView::ClassEditView(CVudazezDoc& doc, CClass& record, QWidget* parent)
     : ObjectEditView(doc, parent), copy_(record) {
@@ -171,7 +143,8 @@ void ClassEditView::Updated(int hint, COrvaneObject*) {
 
 void ClassEditView::Rename() {
     if (!Edited()) return;
-    const auto answer = AskClassName(this, QString::fromStdString(copy_.GetName(false)));
+    const auto answer =
+        AskNewName(tr("Rename class"), tr("Class name:"), QString::fromStdString(copy_.GetName(false)));
     if (!answer) return;
     const std::string name = utf8::Trim(answer->toStdString());
     if (name.empty()) return;

@@ -20,7 +20,7 @@ public:
     static QWidget* Make(CVudazezDoc& doc, COrvaneObject* record);
 
     // The Rename button: asks for a new name; one another class has is refused.
-    void Rename();
+    void Rename() override;
 
 protected:
     bool ExchangeFromForm() override;

@@ -2,17 +2,19 @@
 // back only when it differs; edits are stored, never discarded; a record left blank goes away.
 #pragma once
 
+#include "app/CommandTarget.h"
 #include "platform/ViewObserver.h"
 
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class COrvaneObject;
 class CVudazezDoc;
 class QAction;
 
-class ObjectEditView : public QWidget, public IViewObserver {
+class ObjectEditView : public QWidget, public ICommandTarget, public IViewObserver {
     Q_OBJECT
 public:
     enum class Step { First, Previous, Next, Last };
@@ -41,6 +43,14 @@ public:
 
     void OnUpdate(int hint, COrvaneObject* record) final;
 
+    bool CanRename() const override { return record_ != nullptr; }
+    bool CanStepRecord() const override { return record_ != nullptr; }
+    void StepRecord(int step) override;
+
+signals:
+    // The editor moved to another record of the event.
+    void RecordLoaded(COrvaneObject* record);
+
 protected:
     // The record-specific half of the protocol.
     // Reads the form into the exchange fields; on a refused field tells the person, focuses it
@@ -66,6 +76,8 @@ protected:
     void RemoveIfBlank();
     // Shows a refusal of a form field and gives that field the focus.
     void Refuse(QWidget* field, const QString& text);
+    // The rename dialog filled with the current name; nothing when the person cancels.
+    std::optional<QString> AskNewName(const QString& title, const QString& label, const QString& current);
 
     void closeEvent(QCloseEvent* event) override;
 

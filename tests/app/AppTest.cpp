@@ -529,6 +529,40 @@ TEST_F(AppTest, EditCommandsGoToTheActiveWindowAndEventCommandsNeedAnEvent) {
     EXPECT_TRUE(frame.windowTitle().startsWith(QStringLiteral("Orvane - Event1")));
 }
 
+// The real course editor as the program opens it: the Record menu and Rename reach it, and its
+// window follows it to the next course.
+TEST_F(AppTest, RecordCommandsAndRenameGoToTheActiveEditor) {
+    Start();
+    MainFrame& frame = app->Frame();
+    CVudazezDoc* doc = app->Documents().New();
+    for (const char* name : {"Long", "Short"}) {
+        auto course = std::make_unique<CCourse>(doc);
+        course->SetName(name);
+        doc->AddLoadedCourse(std::move(course));
+    }
+    frame.UpdateCommands();
+    EXPECT_FALSE(ActionOf(frame, "recordNext")->isEnabled()) << "the event form has no records to step";
+    EXPECT_FALSE(ActionOf(frame, "editRename")->isEnabled());
+
+    doc->FindCourse("Long")->Edit();
+    QMdiSubWindow* editor = app->Windows().Find(WindowKind::CourseEditor, *doc, doc->FindCourse("Long"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(Area().activeSubWindow(), editor);
+    frame.UpdateCommands();
+    EXPECT_TRUE(ActionOf(frame, "recordNext")->isEnabled());
+    ActionOf(frame, "recordNext")->trigger();
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Course: Short"));
+    EXPECT_EQ(app->Windows().Find(WindowKind::CourseEditor, *doc, doc->FindCourse("Short")), editor);
+
+    OnModal([](QDialog& d) {
+        d.findChild<QLineEdit*>(QStringLiteral("name"))->setText(QStringLiteral("Sprint"));
+        d.accept();
+    });
+    ActionOf(frame, "editRename")->trigger();
+    EXPECT_NE(doc->FindCourse("Sprint"), nullptr);
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Course: Sprint"));
+}
+
 // --- the person's boxes ---
 
 TEST_F(AppTest, YesNoQuestionsDefaultToNoAndStopBoxesShowTheStopIcon) {

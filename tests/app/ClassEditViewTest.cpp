@@ -9,6 +9,7 @@
 #include "platform/ViewObserver.h"
 #include "platform/WindowOpener.h"
 
+#include "app/EditorTestKit.h"
 #include "app/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -32,30 +33,7 @@
 
 namespace {
 
-// Scripted person, and every hint the event sent.
-class Script : public IPersonInterface, public IViewObserver {
-public:
-    bool AskYesNo(const std::string& text) override {
-        questions.push_back(text);
-        return false;
-    }
-    void ShowStop(const std::string& text) override { stops.push_back(text); }
-    std::optional<std::string> AskName(NameRequest, const std::string&) override { return std::nullopt; }
-    void OnUpdate(int hint, COrvaneObject*) override { hints.push_back(hint); }
-
-    int Count(int hint) const { return static_cast<int>(std::count(hints.begin(), hints.end(), hint)); }
-
-    std::vector<std::string> questions, stops;
-    std::vector<int> hints;
-};
-
-void Type(QLineEdit* edit, const QString& text) {
-    ASSERT_NE(edit, nullptr);
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-}
+using Script = ScriptedPerson;
 
 class ClassEditViewTest : public ::testing::Test {
 protected:

@@ -1,0 +1,40 @@
+// What the record editor tests share: a scripted person that also records every hint of the
+// event, and typing into a line edit as a person would.
+#pragma once
+
+#include "platform/PersonInterface.h"
+#include "platform/ViewObserver.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTest>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+class ScriptedPerson : public IPersonInterface, public IViewObserver {
+public:
+    bool AskYesNo(const std::string& text) override {
+        questions.push_back(text);
+        return false;
+    }
+    void ShowStop(const std::string& text) override { stops.push_back(text); }
+    std::optional<std::string> AskName(NameRequest, const std::string&) override { return std::nullopt; }
+    void OnUpdate(int hint, COrvaneObject*) override { hints.push_back(hint); }
+
+    int Count(int hint) const { return static_cast<int>(std::count(hints.begin(), hints.end(), hint)); }
+
+    std::vector<std::string> questions, stops;
+    std::vector<int> hints;
+};
+
+// Replaces the edit's text by typing.
+inline void Type(QLineEdit* edit, const QString& text) {
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
