@@ -82,9 +82,16 @@ QMdiSubWindow* WindowKindTable::Open(WindowKind kind, CVudazezDoc& doc, COrvaneO
     open_.push_back({window, kind, &doc, IsEditor(kind) ? record : nullptr});
     connect(window, &QObject::destroyed, this, &WindowKindTable::Forget);
     window->show();
-    // The area places a window wider than itself partly off its left or top edge, where the
-    // title bar cannot be reached.
-    if (window->x() < 0 || window->y() < 0) window->move(std::max(0, window->x()), std::max(0, window->y()));
+    // The area cascades new windows without regard to their size: pull one back inside where
+    // it fits, and never past the left or top edge, where the title bar could not be reached.
+    if (area_.isVisible()) {
+        const QSize room = area_.viewport()->size();
+        const int x = std::max(0, std::min(window->x(), room.width() - window->width()));
+        const int y = std::max(0, std::min(window->y(), room.height() - window->height()));
+        window->move(x, y);
+    } else if (window->x() < 0 || window->y() < 0) {
+        window->move(std::max(0, window->x()), std::max(0, window->y()));
+    }
     area_.setActiveSubWindow(window);
     view->setFocus();
     return window;

@@ -335,6 +335,24 @@ TEST_F(AppTest, DialogFramesKeepTheirSizeAndEveryWindowTakesItsTitleFromItsView)
     dialog->widget()->setWindowTitle(QStringLiteral("Forest Cup"));
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Forest Cup"));
     EXPECT_EQ(table.DocumentOf(dialog), doc);
+
+    // A window cascaded below the others is pulled back inside the area where it fits.
+    app->Frame().resize(900, 700);
+    const QSize room = Area().viewport()->size();
+    table.Register(WindowKind::TeamCombinations, FrameKind::Dialog, [room](CVudazezDoc&, COrvaneObject*) {
+        auto* big = new QWidget;
+        big->setMinimumSize(room.width() * 2 / 3, room.height() * 2 / 3);
+        return big;
+    });
+    for (WindowKind kind :
+         {WindowKind::CoursesListing, WindowKind::ClassesListing, WindowKind::ControlsListing}) {
+        table.Register(kind, FrameKind::Dialog, Titled(QStringLiteral("Listing")));
+        table.Open(kind, *doc);
+    }
+    QMdiSubWindow* big = table.Open(WindowKind::TeamCombinations, *doc);
+    ASSERT_NE(big, nullptr);
+    EXPECT_TRUE(QRect(QPoint(0, 0), room).contains(big->geometry()))
+        << big->geometry().x() << "," << big->geometry().y();
 }
 
 TEST_F(AppTest, KindsWithoutAWindowYetOpenNothing) {
