@@ -8,6 +8,7 @@
 #include "descriptions/ui/SymbolCommands.h"
 #include "descriptions/ui/SymbolDialog.h"
 #include "platform/DataDirectory.h"
+#include "platform/MetafileWriters.h"
 #include "platform/UserSettings.h"
 #include "platform/qt/QtSettingsStore.h"
 
@@ -155,6 +156,31 @@ TEST_F(SymbolWindowsTest, PasteTakesThePictureAtThePasteScale) {
         EXPECT_EQ(dialog.findChild<QLabel*>("metafileSize")->text(),
                   QString("MetaFile size : %1").arg(wmf.size() - 22));
     }
+}
+
+TEST_F(SymbolWindowsTest, PasteConvertsAnEnhancedMetafile) {
+    test_metafiles::EmfWriter emf;
+    emf.frame = {0, 0, 5000, 10000}; // 50 × 100 mm
+    emf.Rec(emf::Polyline, {0, 0, 0, 0, 2, 100, 100, 400, 900});
+    const auto bytes = emf.Bytes();
+    auto* data = new QMimeData;
+    data->setData("image/x-emf", QByteArray(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    QGuiApplication::clipboard()->setMimeData(data);
+
+    SymbolDialog dialog(CSymbol{});
+    dialog.show();
+    ASSERT_TRUE(dialog.findChild<QPushButton*>("paste")->isEnabled());
+    Click(dialog, "paste");
+    const CSymbol& s = dialog.Symbol();
+    EXPECT_EQ(s.GetScale(), (SymbolScale{40, 80, 30, 10}));
+    EXPECT_EQ(Field(dialog, "scaleX"), "40");
+    EXPECT_EQ(s.xExtent, 5000);
+    // Stored as a plain metafile, header first.
+    ASSERT_GE(s.metafile.size(), 18u);
+    EXPECT_EQ(s.metafile[0], 1);
+    EXPECT_EQ(s.metafile[2], 9);
+    EXPECT_EQ(dialog.findChild<QLabel*>("metafileSize")->text(),
+              QString("MetaFile size : %1").arg(s.metafile.size()));
 }
 
 TEST_F(SymbolWindowsTest, PasteWithoutPictureIsRefused) {

@@ -1,6 +1,7 @@
 #include "descriptions/ui/SymbolDialog.h"
 
 #include "app/QtPerson.h"
+#include "descriptions/ClipboardPicture.h"
 #include "descriptions/SymbolDrawing.h"
 #include "platform/CodePage.h"
 #include "platform/Strings.h"
@@ -23,28 +24,32 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
-// Where Qt platforms put a Windows metafile on the clipboard when they have no native format.
-constexpr const char* kWmfMime = "image/x-wmf";
-constexpr std::uint8_t kPlaceableKey[4] = {0xD7, 0xCD, 0xC6, 0x9A};
+// The names Qt platforms give a metafile on the clipboard when they have no native format,
+// plain forms first: they need no conversion.
+constexpr const char* kMetafileMimes[] = {"image/x-wmf", "image/wmf", "application/x-msmetafile",
+                                          "image/x-emf", "image/emf"};
 
 const QMimeData* ClipboardData() {
     const QClipboard* clipboard = QGuiApplication::clipboard();
     return clipboard ? clipboard->mimeData() : nullptr;
 }
 
-// The clipboard's metafile as a placeable metafile's bytes, or nothing.
-QByteArray ClipboardMetafile() {
+// The first metafile the clipboard offers that reads as a picture, at the paste scale.
+std::optional<SymbolPicture> ClipboardMetafile() {
     const QMimeData* data = ClipboardData();
-    if (!data || !data->hasFormat(kWmfMime)) return {};
-    QByteArray bytes = data->data(kWmfMime);
-    if (bytes.size() < 4 ||
-        !std::equal(kPlaceableKey, kPlaceableKey + 4, bytes.constData(),
-                    [](std::uint8_t a, char b) { return a == static_cast<std::uint8_t>(b); }))
-        return {};
-    return bytes;
+    if (!data) return std::nullopt;
+    for (const char* mime : kMetafileMimes) {
+        if (!data->hasFormat(mime)) continue;
+        const QByteArray bytes = data->data(mime);
+        auto picture = PastedMetafile(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                                static_cast<std::size_t>(bytes.size())));
+        if (picture) return picture;
+    }
+    return std::nullopt;
 }
 
 QString Q(const std::string& utf8) {
@@ -161,7 +166,7 @@ SymbolDialog::SymbolDialog(const CSymbol& symbol, QWidget* parent) : QDialog(par
 }
 
 bool SymbolDialog::ClipboardHasPicture() {
-    return !ClipboardMetafile().isEmpty();
+    return ClipboardMetafile().has_value();
 }
 
 void SymbolDialog::ShowScale() {
@@ -214,19 +219,12 @@ void SymbolDialog::Shrink() {
 }
 
 bool SymbolDialog::Paste() {
-    const QByteArray bytes = ClipboardMetafile();
-    PictureFileResult read;
-    if (!bytes.isEmpty()) {
-        read = ReadPlaceableMetafile(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                               static_cast<std::size_t>(bytes.size())));
-    }
-    if (!read.ok) {
+    std::optional<SymbolPicture> picture = ClipboardMetafile();
+    if (!picture) {
         Stop(Q(Strings::text(19)));
         return false;
     }
-    // A pasted picture starts at the clipboard rules' scale, not the file rules'.
-    SymbolPicture& p = read.picture;
-    working_.SetPicture(PastedPicture(p.mappingMode, p.xExtent, p.yExtent, std::move(p.metafile)));
+    working_.SetPicture(std::move(*picture));
     ShowScale();
     ShowSize();
     return true;
