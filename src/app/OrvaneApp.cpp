@@ -82,6 +82,16 @@ std::optional<QString> OrvaneApp::FileToOpen() const {
     return std::nullopt;
 }
 
+WindowFactory EditorWindowFactory(WindowKindTable& table, QWidget* (*make)(CVudazezDoc&, COrvaneObject*)) {
+    return [&table, make](CVudazezDoc& doc, COrvaneObject* record) -> QWidget* {
+        QWidget* view = make(doc, record);
+        if (auto* editor = qobject_cast<ObjectEditView*>(view))
+            QObject::connect(editor, &ObjectEditView::RecordLoaded, &table,
+                             [&table, editor](COrvaneObject* r) { table.Follow(editor, r); });
+        return view;
+    };
+}
+
 void OrvaneApp::RegisterWindowKinds() {
     WindowKindTable& t = *windows_;
     AppContext& app = *context_;
@@ -90,19 +100,8 @@ void OrvaneApp::RegisterWindowKinds() {
     t.Register(WindowKind::EventForm, FrameKind::Dialog,
                [&app](CVudazezDoc& doc, COrvaneObject*) -> QWidget* { return new EventView(doc, app); });
     t.Register(WindowKind::ControlEditor, FrameKind::Dialog, none);
-    // An editor's window follows it from record to record, so that opening the record it shows
-    // activates it and deleting that record closes it.
-    const auto editor = [&t](QWidget* (*make)(CVudazezDoc&, COrvaneObject*)) -> WindowFactory {
-        return [&t, make](CVudazezDoc& doc, COrvaneObject* record) -> QWidget* {
-            QWidget* view = make(doc, record);
-            if (auto* e = qobject_cast<ObjectEditView*>(view))
-                QObject::connect(e, &ObjectEditView::RecordLoaded, &t,
-                                 [&t, e](COrvaneObject* r) { t.Follow(e, r); });
-            return view;
-        };
-    };
-    t.Register(WindowKind::CourseEditor, FrameKind::Dialog, editor(&CourseEditView::Make));
-    t.Register(WindowKind::ClassEditor, FrameKind::Dialog, editor(&ClassEditView::Make));
+    t.Register(WindowKind::CourseEditor, FrameKind::Dialog, EditorWindowFactory(t, &CourseEditView::Make));
+    t.Register(WindowKind::ClassEditor, FrameKind::Dialog, EditorWindowFactory(t, &ClassEditView::Make));
     t.Register(WindowKind::PrintDescriptions, FrameKind::Dialog, none);
     t.Register(WindowKind::PrintCards, FrameKind::Dialog, none);
     t.Register(WindowKind::AllSymbols, FrameKind::Sizable, none);

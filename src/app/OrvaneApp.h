@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/AppContext.h"
+#include "app/WindowKinds.h"
 #include "cards/Punches.h"
 #include "descriptions/SymbolLibrary.h"
 #include "platform/DataDirectory.h"
@@ -82,6 +83,10 @@ private:
 
 // The symbol language in use: the one chosen in the settings, else the locale's.
 std::uint16_t EffectiveSymbolLanguage(const UserSettings& settings);
+
+// The factory of a record editor's window kind: the window follows its editor from record to
+// record, so that opening the record it shows activates it and deleting that record closes it.
+WindowFactory EditorWindowFactory(WindowKindTable& table, QWidget* (*make)(CVudazezDoc&, COrvaneObject*));
 
 // The translations of the program's menus and dialogs, and Qt's own, for one language.
 class Translations {

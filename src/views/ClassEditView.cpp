@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 
 ClassEditView::ClassEditView(CVudazezDoc& doc, CClass& record, QWidget* parent)
-    : ObjectEditView(doc, parent), copy_(record) {
+    : RecordEditView(doc, record, parent) {
     course_ = new QComboBox(this);
     course_->setObjectName(QStringLiteral("course"));
     course_->setEditable(true);
@@ -58,13 +58,8 @@ ClassEditView::~ClassEditView() {
     RemoveIfBlank();
 }
 
-CClass* ClassEditView::Edited() const {
-    return static_cast<CClass*>(Record());
-}
-
 void ClassEditView::Load(COrvaneObject& record) {
-    SetRecord(&record);
-    copy_ = static_cast<CClass&>(record);
+    TakeRecord(record);
     ShowCopy();
 }
 
@@ -112,29 +107,6 @@ void ClassEditView::CollectFields() {
     copy_.course = courseName_;
     copy_.competitors = competitors_;
     copy_.printTextual = printTextual_ ? 1 : 0;
-}
-
-bool ClassEditView::CopyDiffers() const {
-    return Edited() && !(copy_ == *Edited());
-}
-
-bool ClassEditView::RecordIsBlank() const {
-    return Edited() && *Edited() == CClass(&Document());
-}
-
-void ClassEditView::StoreCopy() {
-    Edited()->CopyFrom(copy_);
-}
-
-void ClassEditView::DeleteRecordWithoutPrompt() {
-    Edited()->Delete(false);
-}
-
-std::vector<COrvaneObject*> ClassEditView::Siblings() const {
-    std::vector<COrvaneObject*> records;
-    for (const auto& c : Document().Classes())
-        records.push_back(c.get());
-    return records;
 }
 
 void ClassEditView::Updated(int hint, COrvaneObject*) {

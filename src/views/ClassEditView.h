@@ -11,7 +11,7 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
-class ClassEditView : public ObjectEditView {
+class ClassEditView : public RecordEditView<CClass> {
     Q_OBJECT
 public:
     ClassEditView(CVudazezDoc& doc, CClass& record, QWidget* parent = nullptr);
@@ -25,20 +25,13 @@ public:
 protected:
     bool ExchangeFromForm() override;
     void CollectFields() override;
-    bool CopyDiffers() const override;
-    bool RecordIsBlank() const override;
-    void StoreCopy() override;
-    void DeleteRecordWithoutPrompt() override;
-    std::vector<COrvaneObject*> Siblings() const override;
     void Load(COrvaneObject& record) override;
     void Updated(int hint, COrvaneObject* record) override;
 
 private:
-    CClass* Edited() const;
     void FillCourses();
     void ShowCopy();
 
-    CClass copy_;
     // The exchange fields.
     std::string courseName_;
     std::int32_t competitors_ = 0;

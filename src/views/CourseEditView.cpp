@@ -104,7 +104,7 @@ QLineEdit* EditOf(QComboBox* combo) {
 } // namespace
 
 CourseEditView::CourseEditView(CVudazezDoc& doc, CCourse& record, QWidget* parent)
-    : ObjectEditView(doc, parent), copy_(record) {
+    : RecordEditView(doc, record, parent) {
     auto makeCombo = [this](const char* name) {
         auto* c = new QComboBox(this);
         c->setObjectName(QLatin1String(name));
@@ -246,15 +246,10 @@ CourseEditView::~CourseEditView() {
     RemoveIfBlank();
 }
 
-CCourse* CourseEditView::Edited() const {
-    return static_cast<CCourse*>(Record());
-}
-
 void CourseEditView::Load(COrvaneObject& record) {
     const bool same = Record() == &record;
     const int row = entries_->currentRow();
-    SetRecord(&record);
-    copy_ = static_cast<CCourse&>(record);
+    TakeRecord(record);
     ShowCopy();
     FillEntries(same ? std::max(row, 0) : 0);
 }
@@ -435,29 +430,6 @@ void CourseEditView::CollectFields() {
     copy_.finish = finishText_;
     copy_.useCalculatedLength = useCalculated_;
     copy_.printAsText = printAsText_ ? 1 : 0;
-}
-
-bool CourseEditView::CopyDiffers() const {
-    return Edited() && !(copy_ == *Edited());
-}
-
-bool CourseEditView::RecordIsBlank() const {
-    return Edited() && *Edited() == CCourse(&Document());
-}
-
-void CourseEditView::StoreCopy() {
-    Edited()->CopyFrom(copy_);
-}
-
-void CourseEditView::DeleteRecordWithoutPrompt() {
-    Edited()->Delete(false);
-}
-
-std::vector<COrvaneObject*> CourseEditView::Siblings() const {
-    std::vector<COrvaneObject*> records;
-    for (const auto& c : Document().Courses())
-        records.push_back(c.get());
-    return records;
 }
 
 void CourseEditView::Updated(int hint, COrvaneObject* record) {

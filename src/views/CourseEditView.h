@@ -14,16 +14,13 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-class CourseEditView : public ObjectEditView {
+class CourseEditView : public RecordEditView<CCourse> {
     Q_OBJECT
 public:
     CourseEditView(CVudazezDoc& doc, CCourse& record, QWidget* parent = nullptr);
     ~CourseEditView() override;
     // The window kind's factory: an editor for a course record, nothing for any other.
     static QWidget* Make(CVudazezDoc& doc, COrvaneObject* record);
-
-    // The working copy, as the entry list shows it.
-    const CCourse& Copy() const { return copy_; }
 
     // "&Insert ->": the codes of A to D become an entry before the selected line.
     void Insert();
@@ -35,16 +32,10 @@ public:
 protected:
     bool ExchangeFromForm() override;
     void CollectFields() override;
-    bool CopyDiffers() const override;
-    bool RecordIsBlank() const override;
-    void StoreCopy() override;
-    void DeleteRecordWithoutPrompt() override;
-    std::vector<COrvaneObject*> Siblings() const override;
     void Load(COrvaneObject& record) override;
     void Updated(int hint, COrvaneObject* record) override;
 
 private:
-    CCourse* Edited() const;
     void ShowCopy();
     void FillControls();
     void FillEntries(int select);
@@ -54,7 +45,6 @@ private:
     void UpdateButtons();
     QString BranchText(int branch) const;
 
-    CCourse copy_;
     // The exchange fields.
     std::string startText_, finishText_, lengthText_, climbText_;
     bool useCalculated_ = true;

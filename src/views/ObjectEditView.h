@@ -3,15 +3,16 @@
 #pragma once
 
 #include "app/CommandTarget.h"
+#include "model/VudazezDoc.h"
 #include "platform/ViewObserver.h"
 
 #include <QWidget>
 
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 class COrvaneObject;
-class CVudazezDoc;
 class QAction;
 
 class ObjectEditView : public QWidget, public ICommandTarget, public IViewObserver {
@@ -85,4 +86,45 @@ private:
     CVudazezDoc& doc_;
     COrvaneObject* record_ = nullptr;
     QAction* navigation_[4] = {};
+};
+
+// The half of the protocol that is the same for every kind of record: the working copy, its
+// comparison with the record and with a blank one, storing and deleting.
+template <class T> class RecordEditView : public ObjectEditView {
+public:
+    // The working copy, as the form shows it.
+    const T& Copy() const { return copy_; }
+
+protected:
+    RecordEditView(CVudazezDoc& doc, T& record, QWidget* parent)
+        : ObjectEditView(doc, parent), copy_(record) {}
+
+    T* Edited() const { return static_cast<T*>(Record()); }
+    bool CopyDiffers() const override { return Edited() && !(copy_ == *Edited()); }
+    bool RecordIsBlank() const override { return Edited() && *Edited() == T(&Document()); }
+    void StoreCopy() override { Edited()->CopyFrom(copy_); }
+    void DeleteRecordWithoutPrompt() override { Edited()->Delete(false); }
+    std::vector<COrvaneObject*> Siblings() const override {
+        std::vector<COrvaneObject*> records;
+        for (const auto& r : List())
+            records.push_back(r.get());
+        return records;
+    }
+    // Takes the record into the copy; the editor then shows it.
+    void TakeRecord(COrvaneObject& record) {
+        SetRecord(&record);
+        copy_ = static_cast<T&>(record);
+    }
+
+    T copy_;
+
+private:
+    const auto& List() const {
+        if constexpr (std::is_same_v<T, CCourse>)
+            return Document().Courses();
+        else if constexpr (std::is_same_v<T, CClass>)
+            return Document().Classes();
+        else
+            return Document().Controls();
+    }
 };

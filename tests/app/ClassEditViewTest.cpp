@@ -223,15 +223,8 @@ TEST_F(ClassEditViewTest, BlankClassIsRemovedOnCloseWithoutPrompt) {
 // In its MDI child, as the program opens it: the title follows the class, closing the child
 // stores the edits, and deleting the class from elsewhere takes the editor away.
 TEST_F(ClassEditViewTest, InItsWindowClosingStoresAndDeletingTheClassClosesIt) {
-    struct Opener : IWindowOpener {
-        WindowKindTable* table = nullptr;
-        void OpenEditor(COrvaneObject&) override {}
-        void CloseEditors(COrvaneObject& r) override { table->CloseFor(r); }
-    } opener;
-    QMdiArea area;
-    WindowKindTable table(area);
-    opener.table = &table;
-    doc.SetWindowOpener(&opener);
+    EditorWindows windows(doc);
+    WindowKindTable& table = windows.table;
     table.Register(WindowKind::ClassEditor, FrameKind::Dialog, &ClassEditView::Make);
 
     QMdiSubWindow* window = table.Open(WindowKind::ClassEditor, doc, &Class("A"));
@@ -251,7 +244,6 @@ TEST_F(ClassEditViewTest, InItsWindowClosingStoresAndDeletingTheClassClosesIt) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(gone.isNull());
     EXPECT_EQ(doc.Classes().size(), 2u);
-    doc.SetWindowOpener(nullptr);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The course editor driven through its form offscreen, and the geometry of its entry lines.
 #include "views/CourseEditView.h"
 
+#include "app/OrvaneApp.h"
 #include "app/WindowKinds.h"
 #include "model/Hints.h"
 #include "model/VudazezDoc.h"
@@ -368,22 +369,10 @@ TEST_F(CourseEditViewTest, CourseEmptiedToBlankIsRemovedOnClose) {
 // In its MDI child the window follows the editor from course to course: opening the course it
 // shows activates it, and deleting that course closes it.
 TEST_F(CourseEditViewTest, WindowFollowsTheEditedCourse) {
-    struct Opener : IWindowOpener {
-        WindowKindTable* table = nullptr;
-        void OpenEditor(COrvaneObject&) override {}
-        void CloseEditors(COrvaneObject& r) override { table->CloseFor(r); }
-    } opener;
-    QMdiArea area;
-    WindowKindTable table(area);
-    opener.table = &table;
-    doc.SetWindowOpener(&opener);
-    table.Register(WindowKind::CourseEditor, FrameKind::Dialog, [&table](CVudazezDoc& d, COrvaneObject* r) {
-        QWidget* v = CourseEditView::Make(d, r);
-        auto* e = static_cast<ObjectEditView*>(v);
-        QObject::connect(e, &ObjectEditView::RecordLoaded, &table,
-                         [&table, e](COrvaneObject* rec) { table.Follow(e, rec); });
-        return v;
-    });
+    EditorWindows windows(doc);
+    WindowKindTable& table = windows.table;
+    table.Register(WindowKind::CourseEditor, FrameKind::Dialog,
+                   EditorWindowFactory(table, &CourseEditView::Make));
 
     QMdiSubWindow* window = table.Open(WindowKind::CourseEditor, doc, &Course("Long"));
     ASSERT_NE(window, nullptr);
@@ -397,7 +386,6 @@ TEST_F(CourseEditViewTest, WindowFollowsTheEditedCourse) {
     ASSERT_TRUE(Course("Relay").Delete(false));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(gone.isNull());
-    doc.SetWindowOpener(nullptr);
 }
 
 } // namespace

@@ -2,12 +2,16 @@
 // event, and typing into a line edit as a person would.
 #pragma once
 
+#include "app/WindowKinds.h"
+#include "model/VudazezDoc.h"
 #include "platform/PersonInterface.h"
 #include "platform/ViewObserver.h"
+#include "platform/WindowOpener.h"
 
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QTest>
 
 #include <algorithm>
@@ -38,3 +42,19 @@ inline void Type(QLineEdit* edit, const QString& text) {
     QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClicks(edit, text);
 }
+
+// Editor windows in an MDI area of their own; the table closes them when their record goes, as
+// in the program.
+class EditorWindows : public IWindowOpener {
+public:
+    explicit EditorWindows(CVudazezDoc& doc) : table(area), doc_(doc) { doc_.SetWindowOpener(this); }
+    ~EditorWindows() override { doc_.SetWindowOpener(nullptr); }
+    void OpenEditor(COrvaneObject&) override {}
+    void CloseEditors(COrvaneObject& record) override { table.CloseFor(record); }
+
+    QMdiArea area;
+    WindowKindTable table;
+
+private:
+    CVudazezDoc& doc_;
+};
