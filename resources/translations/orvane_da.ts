@@ -576,7 +576,7 @@
     <message>
         <location line="+0"/>
         <source>Give the edited record a new name</source>
-        <translation>Giv den redigerede post et nyt navn</translation>
+        <translation>Giv det redigerede element et nyt navn</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -651,42 +651,42 @@
     <message>
         <location line="+52"/>
         <source>&amp;First record</source>
-        <translation>&amp;Første post</translation>
+        <translation>&amp;Første element</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Edit the first record of the list</source>
-        <translation>Rediger listens første post</translation>
+        <translation>Rediger listens første element</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Previous record</source>
-        <translation>&amp;Forrige post</translation>
+        <translation>&amp;Forrige element</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Edit the previous record of the list</source>
-        <translation>Rediger listens forrige post</translation>
+        <translation>Rediger listens forrige element</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Next record</source>
-        <translation>&amp;Næste post</translation>
+        <translation>&amp;Næste element</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Edit the next record of the list</source>
-        <translation>Rediger listens næste post</translation>
+        <translation>Rediger listens næste element</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Last record</source>
-        <translation>&amp;Sidste post</translation>
+        <translation>&amp;Sidste element</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Edit the last record of the list</source>
-        <translation>Rediger listens sidste post</translation>
+        <translation>Rediger listens sidste element</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -800,7 +800,7 @@ Planlægning af orienteringsløb: poster, baner og klasser, postbeskrivelser, ko
     <message>
         <location line="+5"/>
         <source>&amp;Record</source>
-        <translation>&amp;Post</translation>
+        <translation>&amp;Element</translation>
     </message>
     <message>
         <location line="+6"/>

@@ -800,7 +800,7 @@ Planung von Orientierungslaufveranstaltungen: Posten, Bahnen und Klassen, Posten
     <message>
         <location line="+5"/>
         <source>&amp;Record</source>
-        <translation>&amp;Datensatz</translation>
+        <translation>Date&amp;nsatz</translation>
     </message>
     <message>
         <location line="+6"/>
