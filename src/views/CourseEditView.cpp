@@ -125,7 +125,12 @@ CourseEditView::CourseEditView(CVudazezDoc& doc, CCourse& record, QWidget* paren
     finish_ = makeCombo("finish");
     asText_ = new QCheckBox(tr("Print as text"), this);
     asText_->setObjectName(QStringLiteral("asText"));
-    branchA_ = makeCombo("branchA");
+    // The A field lists the controls under it, always open, so that a double-click inserts one.
+    branchA_ = new QLineEdit(this);
+    branchA_->setObjectName(QStringLiteral("branchA"));
+    branchAList_ = new QListWidget(this);
+    branchAList_->setObjectName(QStringLiteral("branchAList"));
+    branchAList_->setMinimumHeight(120);
     const char* branchNames[] = {"branchB", "branchC", "branchD"};
     for (int i = 0; i < 3; ++i) {
         branchBCD_[i] = new QLineEdit(this);
@@ -175,11 +180,16 @@ CourseEditView::CourseEditView(CVudazezDoc& doc, CCourse& record, QWidget* paren
         relayLayout->addWidget(label(branchLabels[i], branchBCD_[i]), i, 0);
         relayLayout->addWidget(branchBCD_[i], i, 1);
     }
-    auto* middle = new QVBoxLayout;
+    // The codes column is narrow: codes have at most three characters.
+    auto* codesColumn = new QWidget(this);
+    codesColumn->setMaximumWidth(fontMetrics().horizontalAdvance(QLatin1Char('0')) * 24);
+    auto* middle = new QVBoxLayout(codesColumn);
+    middle->setContentsMargins(0, 0, 0, 0);
     auto* aRow = new QHBoxLayout;
     aRow->addWidget(label(tr("A"), branchA_));
     aRow->addWidget(branchA_, 1);
     middle->addLayout(aRow);
+    middle->addWidget(branchAList_, 1);
     middle->addWidget(relay);
     middle->addSpacing(8);
     middle->addWidget(insert_);
@@ -189,7 +199,7 @@ CourseEditView::CourseEditView(CVudazezDoc& doc, CCourse& record, QWidget* paren
     auto* top = new QHBoxLayout;
     top->addLayout(header);
     top->addSpacing(12);
-    top->addLayout(middle);
+    top->addWidget(codesColumn);
     top->addSpacing(12);
     top->addWidget(entries_, 1);
 
@@ -217,13 +227,22 @@ CourseEditView::CourseEditView(CVudazezDoc& doc, CCourse& record, QWidget* paren
         copy_.finish = text.toStdString();
         ShowLength();
     });
-    connect(branchA_, &QComboBox::editTextChanged, this, [this] {
+    connect(branchA_, &QLineEdit::textChanged, this, [this] {
         UpdateButtons();
         // Return then inserts, as the default button of the form.
         insert_->setDefault(!BranchText(0).isEmpty());
     });
-    connect(EditOf(branchA_), &QLineEdit::returnPressed, this, [this] {
+    connect(branchA_, &QLineEdit::returnPressed, this, [this] {
         if (insert_->isEnabled()) Insert();
+    });
+    connect(branchAList_, &QListWidget::currentTextChanged, this, [this](const QString& code) {
+        if (!code.isEmpty()) branchA_->setText(code);
+    });
+    connect(branchAList_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { branchA_->setText(item->text()); });
+    connect(branchAList_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        branchA_->setText(item->text());
+        Insert();
     });
     for (QLineEdit* e : branchBCD_) {
         connect(e, &QLineEdit::textChanged, this, &CourseEditView::UpdateButtons);
@@ -279,12 +298,14 @@ void CourseEditView::ShowCopy() {
 }
 
 void CourseEditView::FillControls() {
-    const QString shown[] = {start_->currentText(), finish_->currentText(), branchA_->currentText()};
-    QComboBox* combos[] = {start_, finish_, branchA_};
+    const QString shown[] = {start_->currentText(), finish_->currentText()};
+    QComboBox* combos[] = {start_, finish_};
     for (QComboBox* c : combos) {
         const QSignalBlocker block(c);
         c->clear();
     }
+    const QSignalBlocker blockList(branchAList_);
+    branchAList_->clear();
     for (const auto& control : Document().Controls()) {
         const QString code = QString::fromStdString(control->Code());
         if (control->IsStart())
@@ -292,9 +313,9 @@ void CourseEditView::FillControls() {
         else if (control->IsFinish())
             finish_->addItem(code);
         else
-            branchA_->addItem(code);
+            branchAList_->addItem(code);
     }
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 2; ++i) {
         const QSignalBlocker block(combos[i]);
         combos[i]->setEditText(shown[i]);
     }
@@ -336,7 +357,7 @@ void CourseEditView::ShowCompetitors() {
 }
 
 QString CourseEditView::BranchText(int branch) const {
-    const QString text = branch == 0 ? branchA_->currentText() : branchBCD_[branch - 1]->text();
+    const QString text = branch == 0 ? branchA_->text() : branchBCD_[branch - 1]->text();
     return text.trimmed();
 }
 
@@ -358,7 +379,7 @@ void CourseEditView::Insert() {
     for (int b = 0; b < 4; ++b) {
         const QString text = BranchText(b);
         if (text.size() > kMaxCode) {
-            QWidget* field = b == 0 ? static_cast<QWidget*>(EditOf(branchA_)) : branchBCD_[b - 1];
+            QWidget* field = b == 0 ? branchA_ : branchBCD_[b - 1];
             Refuse(field, QString::fromStdString(Strings::text(23)));
             return;
         }
@@ -377,7 +398,7 @@ void CourseEditView::Insert() {
     copy_.entries.insert(copy_.entries.begin() + row, entry);
     copy_.UpdateVariations();
     FillEntries(row + 1);
-    branchA_->setEditText(QString());
+    branchA_->clear();
     for (QLineEdit* e : branchBCD_)
         e->clear();
     ShowLength();
@@ -391,12 +412,12 @@ void CourseEditView::Delete() {
     copy_.entries.erase(copy_.entries.begin() + row);
     copy_.UpdateVariations();
     FillEntries(row);
-    branchA_->setEditText(QString::fromStdString(removed.codes[0]));
+    branchA_->setText(QString::fromStdString(removed.codes[0]));
     for (int b = 1; b < 4; ++b)
         branchBCD_[b - 1]->setText(QString::fromStdString(removed.codes[b]));
     ShowLength();
     branchA_->setFocus();
-    EditOf(branchA_)->selectAll();
+    branchA_->selectAll();
 }
 
 bool CourseEditView::ExchangeFromForm() {
@@ -408,8 +429,7 @@ bool CourseEditView::ExchangeFromForm() {
         }
         lengthText_ = length_->text().toStdString();
     }
-    const std::pair<QComboBox*, std::string*> codes[] = {{start_, &startText_}, {finish_, &finishText_}};
-    for (const auto& [combo, text] : codes) {
+    for (QComboBox* combo : {start_, finish_}) {
         if (combo->currentText().size() > kMaxCode) {
             Refuse(EditOf(combo), tooLong.arg(kMaxCode));
             return false;

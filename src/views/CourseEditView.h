@@ -56,7 +56,8 @@ private:
     QComboBox* start_ = nullptr;
     QComboBox* finish_ = nullptr;
     QCheckBox* asText_ = nullptr;
-    QComboBox* branchA_ = nullptr;
+    QLineEdit* branchA_ = nullptr;
+    QListWidget* branchAList_ = nullptr;
     std::array<QLineEdit*, 3> branchBCD_ = {};
     QPushButton* insert_ = nullptr;
     QPushButton* delete_ = nullptr;

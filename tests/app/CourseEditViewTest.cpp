@@ -124,12 +124,7 @@ protected:
     template <class T> T* Field(const char* name) const { return view->findChild<T*>(QLatin1String(name)); }
     QLineEdit* Branch(int b) const {
         const char* names[] = {"branchA", "branchB", "branchC", "branchD"};
-        if (b == 0) return Field<QComboBox>(names[0])->lineEdit();
         return Field<QLineEdit>(names[b]);
-    }
-    // Where the focus lands for a branch field: A is a combo box, which takes it for its edit.
-    QWidget* Focused(int b) const {
-        return b == 0 ? static_cast<QWidget*>(Field<QComboBox>("branchA")) : Branch(b);
     }
     QListWidget* List() const { return Field<QListWidget>("entries"); }
     QStringList Lines() const {
@@ -172,7 +167,11 @@ TEST_F(CourseEditViewTest, ShowsTheCourse) {
     };
     EXPECT_EQ(items(Field<QComboBox>("start")), QStringList{"S1"});
     EXPECT_EQ(items(Field<QComboBox>("finish")), QStringList{"F1"});
-    EXPECT_EQ(items(Field<QComboBox>("branchA")), (QStringList{"31", "40", "41", "42", "33"}));
+    QListWidget* others = Field<QListWidget>("branchAList");
+    QStringList codes;
+    for (int i = 0; i < others->count(); ++i)
+        codes << others->item(i)->text();
+    EXPECT_EQ(codes, (QStringList{"31", "40", "41", "42", "33"}));
     // Every fork on branch A: S1 31 40 33 F1.
     EXPECT_EQ(Field<QLineEdit>("length")->text(), QStringLiteral("1400"));
     EXPECT_FALSE(Field<QLineEdit>("length")->isEnabled());
@@ -213,9 +212,19 @@ TEST_F(CourseEditViewTest, InsertAppendsOrPutsTheEntryBeforeTheSelectedLine) {
     EXPECT_EQ(view->Copy().entries.back().codes[0], "40");
     EXPECT_FALSE(view->Copy().entries.back().IsBranched());
 
+    // Clicking a control under A takes its code; a double-click inserts it.
+    QListWidget* codes = Field<QListWidget>("branchAList");
+    const QRect item41 = codes->visualItemRect(codes->item(2));
+    QTest::mouseClick(codes->viewport(), Qt::LeftButton, {}, item41.center());
+    EXPECT_EQ(Branch(0)->text(), QStringLiteral("41"));
+    QTest::mouseDClick(codes->viewport(), Qt::LeftButton, {}, item41.center());
+    ASSERT_EQ(view->Copy().entries.size(), 6u);
+    EXPECT_EQ(view->Copy().entries.back().codes[0], "41");
+    EXPECT_TRUE(Branch(0)->text().isEmpty());
+
     EXPECT_EQ(Course("Long").entries.size(), 2u) << "nothing stored before closing";
     Click("close");
-    ASSERT_EQ(Course("Long").entries.size(), 5u);
+    ASSERT_EQ(Course("Long").entries.size(), 6u);
     EXPECT_EQ(Course("Long").entries[0].codes[1], "42");
     EXPECT_EQ(script.Count(HintRecordChanged), 1);
 }
@@ -229,7 +238,7 @@ TEST_F(CourseEditViewTest, DeleteThenInsertMovesAnEntryWithItsFourCodes) {
     EXPECT_EQ(Branch(0)->text(), QStringLiteral("40"));
     EXPECT_EQ(Branch(1)->text(), QStringLiteral("41"));
     EXPECT_EQ(Branch(2)->text(), QStringLiteral("42"));
-    EXPECT_EQ(view->focusWidget(), Focused(0));
+    EXPECT_EQ(view->focusWidget(), Branch(0));
     // 31 then 33 to the finish: 300 + 500 + 400 metres.
     EXPECT_EQ(Field<QLineEdit>("length")->text(), QStringLiteral("1200"));
 
@@ -260,7 +269,7 @@ TEST_F(CourseEditViewTest, CodesLongerThanThreeCharactersAreRefused) {
         InsertCodes(c.codes);
         ASSERT_EQ(script.stops.size(), 1u);
         EXPECT_EQ(script.stops[0], "Please enter no more than 3 characters for the control code");
-        EXPECT_EQ(view->focusWidget(), Focused(c.refused));
+        EXPECT_EQ(view->focusWidget(), Branch(c.refused));
         EXPECT_EQ(view->Copy().entries.size(), 3u);
         for (int b = 0; b < 4; ++b)
             Type(Branch(b), QString());
