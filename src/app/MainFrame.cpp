@@ -255,13 +255,13 @@ void MainFrame::CreateActions() {
         QKeySequence key;
     } records[] = {
         {"recordFirst", tr("&First record"), tr("Edit the first record of the list"),
-         QKeySequence(Qt::CTRL | Qt::Key_Home)},
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_PageUp)},
         {"recordPrevious", tr("&Previous record"), tr("Edit the previous record of the list"),
          QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
         {"recordNext", tr("&Next record"), tr("Edit the next record of the list"),
          QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
         {"recordLast", tr("&Last record"), tr("Edit the last record of the list"),
-         QKeySequence(Qt::CTRL | Qt::Key_End)},
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_PageDown)},
     };
     for (int step = 0; step < 4; ++step) {
         QAction* a = Add(nullptr, records[step].text, records[step].name, records[step].tip);

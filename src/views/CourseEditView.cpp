@@ -8,6 +8,7 @@
 #include "platform/Utf8.h"
 #include "views/CourseEntryDrawing.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -251,6 +252,16 @@ CourseEditView::CourseEditView(CVudazezDoc& doc, CCourse& record, QWidget* paren
         });
     }
     connect(entries_, &QListWidget::currentRowChanged, this, &CourseEditView::UpdateButtons);
+
+    // Keyboard: the form starts in the A field, and Insert inserts from anywhere in it.
+    setFocusProxy(branchA_);
+    auto* insertKey = new QAction(this);
+    insertKey->setShortcut(QKeySequence(Qt::Key_Insert));
+    insertKey->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(insertKey, &QAction::triggered, this, [this] {
+        if (insert_->isEnabled()) Insert();
+    });
+    addAction(insertKey);
 
     FillControls();
     Load(record);

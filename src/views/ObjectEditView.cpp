@@ -22,10 +22,10 @@ ObjectEditView::ObjectEditView(CVudazezDoc& doc, QWidget* parent) : QWidget(pare
         const char* text;
         QKeySequence key;
     } commands[] = {
-        {Step::First, QT_TR_NOOP("First record"), QKeySequence(Qt::CTRL | Qt::Key_Home)},
+        {Step::First, QT_TR_NOOP("First record"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_PageUp)},
         {Step::Previous, QT_TR_NOOP("Previous record"), QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
         {Step::Next, QT_TR_NOOP("Next record"), QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
-        {Step::Last, QT_TR_NOOP("Last record"), QKeySequence(Qt::CTRL | Qt::Key_End)},
+        {Step::Last, QT_TR_NOOP("Last record"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_PageDown)},
     };
     for (const auto& c : commands) {
         auto* action = new QAction(tr(c.text), this);

@@ -39,7 +39,8 @@ public:
     // The Close button: Save, then close the window.
     void CloseWindow();
 
-    // The First/Previous/Next/Last record commands (Ctrl+Home, Ctrl+PgUp, Ctrl+PgDown, Ctrl+End).
+    // The First/Previous/Next/Last record commands (Ctrl+Shift+PgUp, Ctrl+PgUp, Ctrl+PgDown,
+    // Ctrl+Shift+PgDown: keys that text fields and lists leave alone).
     QAction* NavigationAction(Step step) const { return navigation_[static_cast<int>(step)]; }
 
     void OnUpdate(int hint, COrvaneObject* record) final;

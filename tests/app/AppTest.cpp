@@ -571,6 +571,13 @@ TEST_F(AppTest, RecordCommandsAndRenameGoToTheActiveEditor) {
     ActionOf(frame, "recordNext")->trigger();
     EXPECT_EQ(editor->windowTitle(), QStringLiteral("Course: Short"));
     EXPECT_EQ(app->Windows().Find(WindowKind::CourseEditor, *doc, doc->FindCourse("Short")), editor);
+    // The keys belong to the editor; the menu only shows them, so they are never ambiguous.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    QWidget* field = editor->widget()->findChild<QLineEdit*>(QStringLiteral("climb"));
+    QTest::keyClick(field, Qt::Key_PageUp, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Course: Long"));
+    QTest::keyClick(field, Qt::Key_PageDown, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(editor->windowTitle(), QStringLiteral("Course: Short"));
 
     OnModal([](QDialog& d) {
         d.findChild<QLineEdit*>(QStringLiteral("name"))->setText(QStringLiteral("Sprint"));

@@ -118,6 +118,8 @@ protected:
         view = std::make_unique<CourseEditView>(doc, *doc.FindCourse(name));
         view->show();
         view->activateWindow();
+        // Keys reach shortcuts only in the active window.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(view.get()));
         return *view;
     }
     CCourse& Course(const char* name) { return *doc.FindCourse(name); }
@@ -154,6 +156,8 @@ protected:
 TEST_F(CourseEditViewTest, ShowsTheCourse) {
     Open("Relay");
     EXPECT_EQ(view->windowTitle(), QStringLiteral("Course: Relay"));
+    view->setFocus();
+    EXPECT_EQ(view->focusWidget(), Branch(0)) << "the form starts in the A field";
     EXPECT_EQ(Lines(), (QStringList{"1  31", "2  40 / 41 / 42", "3  33", ""}));
     EXPECT_EQ(List()->currentRow(), 0);
     EXPECT_EQ(Field<QLineEdit>("competitors")->text(), QStringLiteral("19"));
@@ -205,8 +209,15 @@ TEST_F(CourseEditViewTest, InsertAppendsOrPutsTheEntryBeforeTheSelectedLine) {
     EXPECT_EQ(fork.codes, (std::array<std::string, 4>{"", "42", "", ""}));
     EXPECT_EQ(List()->currentRow(), 1);
 
+    // The Insert key inserts from anywhere in the form.
+    Type(Branch(0), QStringLiteral("33"));
+    List()->setFocus();
+    QTest::keyClick(List(), Qt::Key_Insert);
+    EXPECT_EQ(view->Copy().entries[1].codes[0], "33");
+    EXPECT_EQ(view->Copy().entries.size(), 5u);
+
     // Return in A inserts too; blanks around a code go.
-    Select(4);
+    Select(5);
     Type(Branch(0), QStringLiteral(" 40 "));
     QTest::keyClick(Branch(0), Qt::Key_Return);
     EXPECT_EQ(view->Copy().entries.back().codes[0], "40");
@@ -218,13 +229,13 @@ TEST_F(CourseEditViewTest, InsertAppendsOrPutsTheEntryBeforeTheSelectedLine) {
     QTest::mouseClick(codes->viewport(), Qt::LeftButton, {}, item41.center());
     EXPECT_EQ(Branch(0)->text(), QStringLiteral("41"));
     QTest::mouseDClick(codes->viewport(), Qt::LeftButton, {}, item41.center());
-    ASSERT_EQ(view->Copy().entries.size(), 6u);
+    ASSERT_EQ(view->Copy().entries.size(), 7u);
     EXPECT_EQ(view->Copy().entries.back().codes[0], "41");
     EXPECT_TRUE(Branch(0)->text().isEmpty());
 
     EXPECT_EQ(Course("Long").entries.size(), 2u) << "nothing stored before closing";
     Click("close");
-    ASSERT_EQ(Course("Long").entries.size(), 6u);
+    ASSERT_EQ(Course("Long").entries.size(), 7u);
     EXPECT_EQ(Course("Long").entries[0].codes[1], "42");
     EXPECT_EQ(script.Count(HintRecordChanged), 1);
 }
@@ -324,7 +335,7 @@ TEST_F(CourseEditViewTest, TypedLengthIsKeptWhileTheCalculatedOneIsShown) {
 TEST_F(CourseEditViewTest, NavigationStoresEditsFirst) {
     Open("Long");
     Type(Field<QLineEdit>("climb"), QStringLiteral("85"));
-    view->NavigationAction(ObjectEditView::Step::Next)->trigger();
+    QTest::keyClick(Field<QLineEdit>("climb"), Qt::Key_PageDown, Qt::ControlModifier);
     EXPECT_EQ(Course("Long").climb, "85");
     EXPECT_EQ(view->windowTitle(), QStringLiteral("Course: Relay"));
     EXPECT_EQ(Lines().size(), 4);
