@@ -80,7 +80,7 @@
 <context>
     <name>ClassEditView</name>
     <message>
-        <location filename="../../src/views/ClassEditView.cpp" line="+147"/>
+        <location filename="../../src/views/ClassEditView.cpp" line="+116"/>
         <source>Rename class</source>
         <translation>Omdøb klasse</translation>
     </message>
@@ -90,7 +90,7 @@
         <translation>Klassenavn:</translation>
     </message>
     <message>
-        <location line="-122"/>
+        <location line="-92"/>
         <source>Print &amp;textual control descriptions</source>
         <translation>Udskriv &amp;tekstuelle postbeskrivelser</translation>
     </message>
@@ -115,7 +115,7 @@
         <translation>Antal &amp;deltagere (hold)</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+56"/>
         <source>Please enter a positive integer.</source>
         <translation>Indtast venligst et positivt heltal.</translation>
     </message>
@@ -199,7 +199,7 @@
         <translation>Udskriv som tekst</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+13"/>
         <source>&amp;Insert -&gt;</source>
         <translation>&amp;Indsæt -&gt;</translation>
     </message>
@@ -259,22 +259,22 @@
         <translation>D</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>A</source>
         <translation>A</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Competitors:</source>
         <translation>Deltagere:</translation>
     </message>
     <message>
-        <location line="+211"/>
+        <location line="+227"/>
         <source>Please enter no more than %1 characters.</source>
         <translation>Indtast højst %1 tegn.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+42"/>
         <source>Rename course</source>
         <translation>Omdøb bane</translation>
     </message>

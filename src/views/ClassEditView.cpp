@@ -4,7 +4,6 @@
 #include "model/Hints.h"
 #include "model/VudazezDoc.h"
 #include "platform/Strings.h"
-#include "platform/Utf8.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -114,18 +113,5 @@ void ClassEditView::Updated(int hint, COrvaneObject*) {
 }
 
 void ClassEditView::Rename() {
-    if (!Edited()) return;
-    const auto answer =
-        AskNewName(tr("Rename class"), tr("Class name:"), QString::fromStdString(copy_.GetName(false)));
-    if (!answer) return;
-    const std::string name = utf8::Trim(answer->toStdString());
-    if (name.empty()) return;
-    const CClass* other = Document().FindClass(name);
-    if (other && other != Edited()) {
-        Document().Person().ShowStop(Strings::text(Strings::ClassExists));
-        return;
-    }
-    copy_.SetName(name);
-    setWindowTitle(QString::fromStdString(copy_.GetName(true)));
-    Save();
+    RenameRecord(tr("Rename class"), tr("Class name:"), Strings::ClassExists);
 }

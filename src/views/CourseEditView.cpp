@@ -5,7 +5,6 @@
 #include "model/Hints.h"
 #include "model/VudazezDoc.h"
 #include "platform/Strings.h"
-#include "platform/Utf8.h"
 #include "views/CourseEntryDrawing.h"
 
 #include <QAction>
@@ -474,18 +473,5 @@ void CourseEditView::Updated(int hint, COrvaneObject* record) {
 }
 
 void CourseEditView::Rename() {
-    if (!Edited()) return;
-    const auto answer =
-        AskNewName(tr("Rename course"), tr("Course name:"), QString::fromStdString(copy_.GetName(false)));
-    if (!answer) return;
-    const std::string name = utf8::Trim(answer->toStdString());
-    if (name.empty()) return;
-    const CCourse* other = Document().FindCourse(name);
-    if (other && other != Edited()) {
-        Document().Person().ShowStop(Strings::text(Strings::CourseExists));
-        return;
-    }
-    copy_.SetName(name);
-    setWindowTitle(QString::fromStdString(copy_.GetName(true)));
-    Save();
+    RenameRecord(tr("Rename course"), tr("Course name:"), Strings::CourseExists);
 }

@@ -4,6 +4,8 @@
 
 #include "app/CommandTarget.h"
 #include "model/VudazezDoc.h"
+#include "platform/Strings.h"
+#include "platform/Utf8.h"
 #include "platform/ViewObserver.h"
 
 #include <QWidget>
@@ -115,6 +117,24 @@ protected:
     void TakeRecord(COrvaneObject& record) {
         SetRecord(&record);
         copy_ = static_cast<T&>(record);
+    }
+
+    // Asks for a new name: an empty one changes nothing, one that another record of the kind
+    // has is refused with the text `taken`, any other is given to the copy and stored at once.
+    void RenameRecord(const QString& title, const QString& label, int taken) {
+        if (!Edited()) return;
+        const auto answer = AskNewName(title, label, QString::fromStdString(copy_.GetName(false)));
+        if (!answer) return;
+        const std::string name = utf8::Trim(answer->toStdString());
+        if (name.empty()) return;
+        const T* other = List().Find(name);
+        if (other && other != Edited()) {
+            Document().Person().ShowStop(Strings::text(taken));
+            return;
+        }
+        copy_.SetName(name);
+        setWindowTitle(QString::fromStdString(copy_.GetName(true)));
+        Save();
     }
 
     T copy_;
