@@ -463,8 +463,11 @@ void CourseEditView::CollectFields() {
 }
 
 void CourseEditView::Updated(int hint, COrvaneObject* record) {
-    if (hint == HintRecordChanged && record && record == Record()) Load(*record);
     if (hint == HintRecordChanged || hint == HintControlAdded || hint == HintControlDeleted) FillControls();
+    if (hint == HintRecordChanged && record && record == Record()) {
+        Load(*record); // shows its length and competitors afresh
+        return;
+    }
     if (hint == HintRecordChanged || hint == HintClassAdded || hint == HintClassDeleted ||
         hint == HintRefresh)
         ShowCompetitors();
