@@ -33,19 +33,6 @@
 
 namespace {
 
-// Answers the next modal window of type T with act, once it is up.
-template <class T> void WhenModal(std::function<void(T&)> act) {
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            act(*w);
-        }
-    });
-    timer->start(10);
-}
-
 class SettingsSheetTest : public ::testing::Test {
 protected:
     SettingsSheetTest() { Reopen(); }

@@ -36,19 +36,6 @@
 
 namespace {
 
-// Answers the next modal window of type T with act, once it is up.
-template <class T> void WhenModal(std::function<void(T&)> act) {
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            act(*w);
-        }
-    });
-    timer->start(10);
-}
-
 // A placeable metafile of width x height units at unitsPerInch, holding only its end record.
 QByteArray PlaceableMetafile(int width, int height, int unitsPerInch) {
     QByteArray b;

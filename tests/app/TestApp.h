@@ -39,3 +39,16 @@ inline void OnModal(std::function<void(QDialog&)> fill) {
     });
     timer->start(5);
 }
+
+// Answers the next modal window of type T with act, once it is up.
+template <class T> void WhenModal(std::function<void(T&)> act) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            act(*w);
+        }
+    });
+    timer->start(10);
+}
