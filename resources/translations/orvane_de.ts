@@ -80,17 +80,7 @@
 <context>
     <name>ClassEditView</name>
     <message>
-        <location filename="../../src/views/ClassEditView.cpp" line="+116"/>
-        <source>Rename class</source>
-        <translation>Klasse umbenennen</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Class name:</source>
-        <translation>Klassenname:</translation>
-    </message>
-    <message>
-        <location line="-92"/>
+        <location filename="../../src/views/ClassEditView.cpp" line="+24"/>
         <source>Print &amp;textual control descriptions</source>
         <translation>&amp;Textuelle Postenbeschreibungen drucken</translation>
     </message>
@@ -272,16 +262,6 @@
         <location line="+227"/>
         <source>Please enter no more than %1 characters.</source>
         <translation>Bitte geben Sie höchstens %1 Zeichen ein.</translation>
-    </message>
-    <message>
-        <location line="+42"/>
-        <source>Rename course</source>
-        <translation>Bahn umbenennen</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Course name:</source>
-        <translation>Bahnname:</translation>
     </message>
 </context>
 <context>
@@ -943,7 +923,7 @@ Planung von Orientierungslaufveranstaltungen: Posten, Bahnen und Klassen, Posten
 <context>
     <name>ObjectEditView</name>
     <message>
-        <location filename="../../src/views/ObjectEditView.cpp" line="+25"/>
+        <location filename="../../src/views/ObjectEditView.cpp" line="+21"/>
         <source>First record</source>
         <translation>Erster Datensatz</translation>
     </message>
@@ -977,38 +957,58 @@ Planung von Orientierungslaufveranstaltungen: Posten, Bahnen und Klassen, Posten
     </message>
     <message>
         <location line="+1"/>
-        <location line="+28"/>
+        <location line="+55"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="-27"/>
-        <location line="+26"/>
+        <location line="-54"/>
+        <location line="+53"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-38"/>
         <source>Paste control</source>
         <translation>Posten einfügen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Paste course</source>
         <translation>Bahn einfügen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Paste class</source>
         <translation>Klasse einfügen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
+        <source>Rename course</source>
+        <translation>Bahn umbenennen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Rename class</source>
+        <translation>Klasse umbenennen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>&amp;Code:</source>
         <translation>&amp;Code:</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+2"/>
+        <source>Course name:</source>
+        <translation>Bahnname:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Class name:</source>
+        <translation>Klassenname:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>&amp;Name:</source>
         <translation>&amp;Name:</translation>
     </message>

@@ -33,19 +33,46 @@ int Run(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const Q
     return box.exec();
 }
 
-// The "Paste control" dialog: the name that is taken, for the person to change.
+QString Title(NameRequest what) {
+    switch (what) {
+    case NameRequest::PasteControl:
+        return QtPerson::tr("Paste control");
+    case NameRequest::PasteCourse:
+        return QtPerson::tr("Paste course");
+    case NameRequest::PasteClass:
+        return QtPerson::tr("Paste class");
+    case NameRequest::RenameCourse:
+        return QtPerson::tr("Rename course");
+    case NameRequest::RenameClass:
+        return QtPerson::tr("Rename class");
+    }
+    return {};
+}
+
+QString Label(NameRequest what) {
+    switch (what) {
+    case NameRequest::PasteControl:
+        return QtPerson::tr("&Code:");
+    case NameRequest::RenameCourse:
+        return QtPerson::tr("Course name:");
+    case NameRequest::RenameClass:
+        return QtPerson::tr("Class name:");
+    default:
+        return QtPerson::tr("&Name:");
+    }
+}
+
+// The "Paste control" (course, class) and "Rename course" (class) dialog: the name to change.
 class NameDialog : public QDialog {
 public:
     NameDialog(QWidget* parent, NameRequest what, const QString& current) : QDialog(parent) {
-        setWindowTitle(what == NameRequest::PasteControl  ? QtPerson::tr("Paste control")
-                       : what == NameRequest::PasteCourse ? QtPerson::tr("Paste course")
-                                                          : QtPerson::tr("Paste class"));
+        setWindowTitle(Title(what));
         edit_ = new QLineEdit(current, this);
+        edit_->setObjectName(QStringLiteral("name"));
         if (what == NameRequest::PasteControl) edit_->setMaxLength(static_cast<int>(CControl::kMaxCode));
         edit_->selectAll();
         auto* form = new QFormLayout(this);
-        form->addRow(what == NameRequest::PasteControl ? QtPerson::tr("&Code:") : QtPerson::tr("&Name:"),
-                     edit_);
+        form->addRow(Label(what), edit_);
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
         buttons->button(QDialogButtonBox::Ok)->setText(QtPerson::tr("OK"));
         buttons->button(QDialogButtonBox::Cancel)->setText(QtPerson::tr("Cancel"));

@@ -8,8 +8,8 @@
 #include <QString>
 #include <QWidget>
 
-// Yes/No questions (No is the default), stop boxes and the "Paste control" (course, class)
-// dialog, all with the program's caption "ORVANE".
+// Yes/No questions (No is the default), stop boxes and the dialog that asks for a name
+// ("Paste control", "Rename course" ...), all with the program's caption "ORVANE".
 class QtPerson : public IPersonInterface {
     Q_DECLARE_TR_FUNCTIONS(QtPerson)
 public:

@@ -6,7 +6,8 @@
 #include <string>
 
 // What a name is asked for; the dialog's title follows from it ("Paste control" and so on).
-enum class NameRequest { PasteControl, PasteCourse, PasteClass };
+// Why a name is asked for: a pasted record whose name is taken, or a record being renamed.
+enum class NameRequest { PasteControl, PasteCourse, PasteClass, RenameCourse, RenameClass };
 
 class IPersonInterface {
 public:

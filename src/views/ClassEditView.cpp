@@ -113,5 +113,5 @@ void ClassEditView::Updated(int hint, COrvaneObject*) {
 }
 
 void ClassEditView::Rename() {
-    RenameRecord(tr("Rename class"), tr("Class name:"), Strings::ClassExists);
+    RenameRecord(NameRequest::RenameClass, Strings::ClassExists);
 }

@@ -476,5 +476,5 @@ void CourseEditView::Updated(int hint, COrvaneObject* record) {
 }
 
 void CourseEditView::Rename() {
-    RenameRecord(tr("Rename course"), tr("Course name:"), Strings::CourseExists);
+    RenameRecord(NameRequest::RenameCourse, Strings::CourseExists);
 }

@@ -6,13 +6,9 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QKeySequence>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -102,27 +98,6 @@ void ObjectEditView::Navigate(Step step) {
 
 void ObjectEditView::StepRecord(int step) {
     if (step >= 0 && step <= 3) Navigate(static_cast<Step>(step));
-}
-
-std::optional<QString> ObjectEditView::AskNewName(const QString& title, const QString& label,
-                                                  const QString& current) {
-    QDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("rename"));
-    dialog.setWindowTitle(title);
-    auto* name = new QLineEdit(current, &dialog);
-    name->setObjectName(QStringLiteral("name"));
-    name->selectAll();
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* caption = new QLabel(label, &dialog);
-    caption->setBuddy(name);
-    layout->addWidget(caption);
-    layout->addWidget(name);
-    layout->addWidget(buttons);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return name->text();
 }
 
 void ObjectEditView::CloseWindow() {

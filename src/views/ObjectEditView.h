@@ -4,6 +4,7 @@
 
 #include "app/CommandTarget.h"
 #include "model/VudazezDoc.h"
+#include "platform/PersonInterface.h"
 #include "platform/Strings.h"
 #include "platform/Utf8.h"
 #include "platform/ViewObserver.h"
@@ -80,8 +81,6 @@ protected:
     void RemoveIfBlank();
     // Shows a refusal of a form field and gives that field the focus.
     void Refuse(QWidget* field, const QString& text);
-    // The rename dialog filled with the current name; nothing when the person cancels.
-    std::optional<QString> AskNewName(const QString& title, const QString& label, const QString& current);
 
     void closeEvent(QCloseEvent* event) override;
 
@@ -119,13 +118,13 @@ protected:
         copy_ = static_cast<T&>(record);
     }
 
-    // Asks for a new name: an empty one changes nothing, one that another record of the kind
-    // has is refused with the text `taken`, any other is given to the copy and stored at once.
-    void RenameRecord(const QString& title, const QString& label, int taken) {
+    // Asks the person for a new name: one that another record of the kind has is refused with
+    // the text `taken`, any other is given to the copy and stored at once.
+    void RenameRecord(NameRequest request, int taken) {
         if (!Edited()) return;
-        const auto answer = AskNewName(title, label, QString::fromStdString(copy_.GetName(false)));
+        const auto answer = Document().Person().AskName(request, copy_.GetName(false));
         if (!answer) return;
-        const std::string name = utf8::Trim(answer->toStdString());
+        const std::string name = utf8::Trim(*answer);
         if (name.empty()) return;
         const T* other = List().Find(name);
         if (other && other != Edited()) {

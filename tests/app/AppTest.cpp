@@ -618,7 +618,9 @@ TEST_F(AppTest, TheNameDialogShowsTheTakenNameForEditing) {
     };
     for (const Case& c : {Case{NameRequest::PasteControl, "Paste control", "4711", "471"},
                           Case{NameRequest::PasteCourse, "Paste course", " Long ", "Long"},
-                          Case{NameRequest::PasteClass, "Paste class", QString(), std::nullopt}}) {
+                          Case{NameRequest::PasteClass, "Paste class", QString(), std::nullopt},
+                          Case{NameRequest::RenameCourse, "Rename course", "Sprint", "Sprint"},
+                          Case{NameRequest::RenameClass, "Rename class", " H21 ", "H21"}}) {
         Modals modals;
         QString shown;
         modals.onDialog = [&](QDialog& dialog) {

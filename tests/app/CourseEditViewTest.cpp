@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -362,6 +363,23 @@ TEST_F(CourseEditViewTest, RenameRefusesAnotherCoursesName) {
     EXPECT_EQ(script.stops[0],
               "A course with this name already exists.  Please give this course a different name.");
     EXPECT_EQ(view->windowTitle(), QStringLiteral("Course: Long"));
+
+    // A name the event file cannot hold is refused in the dialog, before anything is stored.
+    QString refusal;
+    OnModal([&refusal](QDialog& d) {
+        WhenModal<QMessageBox>([&refusal](QMessageBox& box) {
+            refusal = box.text();
+            box.accept();
+        });
+        d.findChild<QLineEdit*>(QStringLiteral("name"))->setText(QStringLiteral("Łódź")); // no key for these
+        QTest::mouseClick(d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        EXPECT_TRUE(d.isVisible());
+        d.reject();
+    });
+    Click("rename");
+    EXPECT_TRUE(refusal.contains(QStringLiteral("Łódź")));
+    EXPECT_NE(doc.FindCourse("Long"), nullptr);
+    EXPECT_EQ(script.Count(HintRecordChanged), 0);
 
     renameTo(QStringLiteral("Medium"));
     EXPECT_EQ(doc.FindCourse("Long"), nullptr);

@@ -1,7 +1,8 @@
-// What the record editor tests share: a scripted person that also records every hint of the
-// event, and typing into a line edit as a person would.
+// What the record editor tests share: a scripted person (names are asked in the real dialog)
+// that also records every hint of the event, and typing into a line edit as a person would.
 #pragma once
 
+#include "app/QtPerson.h"
 #include "app/WindowKinds.h"
 #include "model/VudazezDoc.h"
 #include "platform/PersonInterface.h"
@@ -25,7 +26,10 @@ public:
         return false;
     }
     void ShowStop(const std::string& text) override { stops.push_back(text); }
-    std::optional<std::string> AskName(NameRequest, const std::string&) override { return std::nullopt; }
+    // Names are asked in the program's real dialog, for the test to fill in.
+    std::optional<std::string> AskName(NameRequest what, const std::string& current) override {
+        return QtPerson().AskName(what, current);
+    }
     void OnUpdate(int hint, COrvaneObject*) override { hints.push_back(hint); }
 
     int Count(int hint) const { return static_cast<int>(std::count(hints.begin(), hints.end(), hint)); }
