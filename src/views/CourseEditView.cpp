@@ -95,10 +95,6 @@ QString EntryText(const CourseEntry& e, int line) {
     return QStringLiteral("%1  %2").arg(line + 1).arg(codes);
 }
 
-QLineEdit* EditOf(QComboBox* combo) {
-    return combo->lineEdit();
-}
-
 } // namespace
 
 CourseEditView::CourseEditView(CVudazezDoc& doc, CCourse& record, QWidget* parent)
@@ -439,7 +435,7 @@ bool CourseEditView::ExchangeFromForm() {
     }
     for (QComboBox* combo : {start_, finish_}) {
         if (combo->currentText().size() > kMaxCode) {
-            Refuse(EditOf(combo), tooLong.arg(kMaxCode));
+            Refuse(combo->lineEdit(), tooLong.arg(kMaxCode));
             return false;
         }
     }
