@@ -14,6 +14,7 @@ packages=(
     fonts-liberation  # Liberation Sans Narrow stands in for Arial Narrow on description sheets
     poppler-utils     # pdfinfo, used by the PDF tests
     libwmf-bin        # wmf2svg, an outside reader for the metafiles we write
+    fonts-urw-base35  # the fonts libwmf needs before it converts anything
 )
 
 missing=()

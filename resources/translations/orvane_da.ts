@@ -4,7 +4,6 @@
 <context>
     <name>AllSymbolsView</name>
     <message>
-        <location filename="../../src/descriptions/ui/AllSymbolsView.cpp" line="+94"/>
         <source>All symbols</source>
         <translation>Alle symboler</translation>
     </message>
@@ -12,67 +11,54 @@
 <context>
     <name>ApplicationPage</name>
     <message>
-        <location filename="../../src/app/SettingsSheet.cpp" line="+78"/>
         <source>Default</source>
         <translation>Standard</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Danish</source>
         <translation>Dansk</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>German</source>
         <translation>Tysk</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>English</source>
         <translation>Engelsk</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>English (Australia)</source>
         <translation>Engelsk (Australien)</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>French</source>
         <translation>Fransk</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Italian</source>
         <translation>Italiensk</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Swedish</source>
         <translation>Svensk</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Reset to default values</source>
         <translation>Nulstil til standardværdier</translation>
     </message>
     <message>
-        <location line="+10"/>
         <source>Symbol palette box width :</source>
         <translation>Bredde af felt i symbolpaletten :</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Language for symbols :</source>
         <translation>Sprog for symboler :</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Changes in these settings will not take effect until next time you open Orvane.</source>
         <translation>Ændringer i disse indstillinger træder først i kraft, næste gang du åbner Orvane.</translation>
     </message>
     <message>
-        <location line="+204"/>
         <source>Application settings</source>
         <translation>Programindstillinger</translation>
     </message>
@@ -80,37 +66,30 @@
 <context>
     <name>ClassEditView</name>
     <message>
-        <location filename="../../src/views/ClassEditView.cpp" line="+24"/>
         <source>Print &amp;textual control descriptions</source>
         <translation>Udskriv &amp;tekstuelle postbeskrivelser</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Rename</source>
         <translation>Omdøb</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Close</source>
         <translation>&amp;Luk</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>C&amp;ourse name</source>
         <translation>&amp;Banenavn</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>No. of co&amp;mpetitors (teams)</source>
         <translation>Antal &amp;deltagere (hold)</translation>
     </message>
     <message>
-        <location line="+56"/>
         <source>Please enter a positive integer.</source>
         <translation>Indtast venligst et positivt heltal.</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>Please enter an integer between %1 and %2.</source>
         <translation>Indtast venligst et heltal mellem %1 og %2.</translation>
     </message>
@@ -118,17 +97,14 @@
 <context>
     <name>ConsistencyCheckView</name>
     <message>
-        <location filename="../../src/views/ConsistencyCheckView.cpp" line="+61"/>
         <source>Consistency checking</source>
         <translation>Konsistenskontrol</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Cancel</source>
         <translation>Annuller</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Recheck</source>
         <translation>&amp;Kontroller igen</translation>
     </message>
@@ -136,42 +112,34 @@
 <context>
     <name>ControlDescriptionsPage</name>
     <message>
-        <location filename="../../src/views/RecordDialogs.cpp" line="+187"/>
         <source>Enable control descriptions when printing</source>
         <translation>Medtag postbeskrivelser ved udskrivning</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Enable control descriptions when plotting</source>
         <translation>Medtag postbeskrivelser ved plotning</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Origin of control descriptions and course name (mm)</source>
         <translation>Origo for postbeskrivelser og banenavn (mm)</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>East:</source>
         <translation>Øst:</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>North:</source>
         <translation>Nord:</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Box width (mm):</source>
         <translation>Feltbredde (mm):</translation>
     </message>
     <message>
-        <location line="+24"/>
         <source>Please enter a number between %1 and %2.</source>
         <translation>Indtast et tal mellem %1 og %2.</translation>
     </message>
     <message>
-        <location line="+104"/>
         <source>Control descriptions</source>
         <translation>Postbeskrivelser</translation>
     </message>
@@ -179,87 +147,70 @@
 <context>
     <name>CourseEditView</name>
     <message>
-        <location filename="../../src/views/CourseEditView.cpp" line="+120"/>
         <source>Use calculated length</source>
         <translation>Brug beregnet længde</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>Print as text</source>
         <translation>Udskriv som tekst</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>&amp;Insert -&gt;</source>
         <translation>&amp;Indsæt -&gt;</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&lt;- &amp;Delete</source>
         <translation>&lt;- &amp;Slet</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>Rename</source>
         <translation>Omdøb</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Close</source>
         <translation>&amp;Luk</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Length</source>
         <translation>Længde</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Climb</source>
         <translation>Stigning</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Start</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Finish</source>
         <translation>Mål</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Relay branch controls</source>
         <translation>Stafetgaflingsposter</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>B</source>
         <translation>B</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>C</source>
         <translation>C</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>D</source>
         <translation>D</translation>
     </message>
     <message>
-        <location line="+11"/>
         <source>A</source>
         <translation>A</translation>
     </message>
     <message>
-        <location line="+18"/>
         <source>Competitors:</source>
         <translation>Deltagere:</translation>
     </message>
     <message>
-        <location line="+227"/>
         <source>Please enter no more than %1 characters.</source>
         <translation>Indtast højst %1 tegn.</translation>
     </message>
@@ -267,27 +218,22 @@
 <context>
     <name>DocumentManager</name>
     <message>
-        <location filename="../../src/app/DocumentManager.cpp" line="+106"/>
         <source>Event%1</source>
         <translation>Løb%1</translation>
     </message>
     <message>
-        <location line="+235"/>
         <source>Save As</source>
         <translation>Gem som</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Open</source>
         <translation>Åbn</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Event Files (*.wcd)</source>
         <translation>Løbsfiler (*.wcd)</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>All Files (*)</source>
         <translation>Alle filer (*)</translation>
     </message>
@@ -295,17 +241,14 @@
 <context>
     <name>EventDescriptionDialog</name>
     <message>
-        <location filename="../../src/views/RecordDialogs.cpp" line="-193"/>
         <source>Enter Event Description</source>
         <translation>Indtast løbsbeskrivelse</translation>
     </message>
     <message>
-        <location line="+9"/>
         <source>Event name :</source>
         <translation>Løbets navn :</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Map Scale :</source>
         <translation>Kortmålestok :</translation>
     </message>
@@ -313,17 +256,14 @@
 <context>
     <name>EventView</name>
     <message>
-        <location filename="../../src/views/EventView.cpp" line="+127"/>
         <source>Controls:</source>
         <translation>Poster:</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Courses:</source>
         <translation>Baner:</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Classes:</source>
         <translation>Klasser:</translation>
     </message>
@@ -331,62 +271,50 @@
 <context>
     <name>FontsPage</name>
     <message>
-        <location filename="../../src/app/SettingsSheet.cpp" line="-95"/>
         <source>&amp;Listings</source>
         <translation>&amp;Lister</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Page header</source>
         <translation>&amp;Sidehoved</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Control desc. &amp;header</source>
         <translation>Postbeskr. &amp;hoved</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Control desc. &amp;numbers</source>
         <translation>Postbeskr. &amp;numre</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Control desc. &amp;dimensions</source>
         <translation>Postbeskr. &amp;dimensioner</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Control n&amp;umbers</source>
         <translation>Post&amp;numre</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Textual control desc.</source>
         <translation>Postbeskr. i tekst</translation>
     </message>
     <message>
-        <location line="+35"/>
         <source>The font &quot;%1&quot; cannot be kept in the settings: a font name may have at most 32 characters and no backslash. Please choose another font.</source>
         <translation>Skrifttypen &quot;%1&quot; kan ikke gemmes i indstillingerne: et skrifttypenavn må højst have 32 tegn og ingen omvendt skråstreg. Vælg venligst en anden skrifttype.</translation>
     </message>
     <message>
-        <location line="+13"/>
         <source>%1 pt</source>
         <translation>%1 pkt</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>bold</source>
         <translation>fed</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>italic</source>
         <translation>kursiv</translation>
     </message>
     <message>
-        <location line="+41"/>
         <source>Fonts settings</source>
         <translation>Skrifttyper</translation>
     </message>
@@ -394,357 +322,286 @@
 <context>
     <name>MainFrame</name>
     <message>
-        <location filename="../../src/app/MainFrame.cpp" line="+145"/>
         <source>&amp;New</source>
         <translation>&amp;Ny</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Create a new event</source>
         <translation>Opret et nyt løb</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>&amp;Open...</source>
         <translation>&amp;Åbn...</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Open an existing event</source>
         <translation>Åbn et eksisterende løb</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>&amp;Save</source>
         <translation>&amp;Gem</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Save the active event</source>
         <translation>Gem det aktive løb</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Save &amp;As...</source>
         <translation>Gem s&amp;om...</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Save the active event with a new name</source>
         <translation>Gem det aktive løb under et nyt navn</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Close</source>
         <translation>&amp;Luk</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Close the active event</source>
         <translation>Luk det aktive løb</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Check &amp;event</source>
         <translation>&amp;Kontroller løb</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Check the active event for consistency</source>
         <translation>Kontroller det aktive løb for uoverensstemmelser</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Print...</source>
         <translation>&amp;Udskriv...</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Print the active listing</source>
         <translation>Udskriv den aktive oversigt</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Print Pre&amp;view</source>
         <translation>Vis ud&amp;skrift</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Show the printed pages of the active listing</source>
         <translation>Vis de udskrevne sider af den aktive oversigt</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Event specific sett&amp;ings...</source>
         <translation>Løbsspecifikke &amp;indstillinger...</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Change the settings of the active event</source>
         <translation>Ret indstillingerne for det aktive løb</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Edit event &amp;data...</source>
         <translation>Rediger løbs&amp;data...</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Change the name and map scale of the active event</source>
         <translation>Ret navn og kortmålestok for det aktive løb</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Co&amp;mmon settings...</source>
         <translation>&amp;Fælles indstillinger...</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Change the settings that apply to every event</source>
         <translation>Ret de indstillinger, der gælder for alle løb</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Open this event</source>
         <translation>Åbn dette løb</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>E&amp;xit</source>
         <translation>&amp;Afslut</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Quit the program; asks to save modified events</source>
         <translation>Afslut programmet; spørger, om ændrede løb skal gemmes</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>&amp;Copy</source>
         <translation>&amp;Kopier</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Copy the selection to the clipboard</source>
         <translation>Kopier det markerede til udklipsholderen</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>&amp;Paste</source>
         <translation>Sæt &amp;ind</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Insert what the clipboard holds</source>
         <translation>Indsæt indholdet af udklipsholderen</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>&amp;Delete</source>
         <translation>&amp;Slet</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Delete the selection</source>
         <translation>Slet det markerede</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Re&amp;name...</source>
         <translation>O&amp;mdøb...</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Give the edited record a new name</source>
         <translation>Giv det redigerede element et nyt navn</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Refresh</source>
         <translation>&amp;Opdater</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Show the active window afresh</source>
         <translation>Vis det aktive vindue på ny</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>&amp;New control...</source>
         <translation>&amp;Ny post...</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Add a control to the active event</source>
         <translation>Tilføj en post til det aktive løb</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;New course...</source>
         <translation>&amp;Ny bane...</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Add a course to the active event</source>
         <translation>Tilføj en bane til det aktive løb</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;New class...</source>
         <translation>&amp;Ny klasse...</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Add a class to the active event</source>
         <translation>Tilføj en klasse til det aktive løb</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>&amp;Cascade</source>
         <translation>&amp;Overlappet</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Arrange the windows so that they overlap</source>
         <translation>Arranger vinduerne, så de overlapper hinanden</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Tile</source>
         <translation>&amp;Side om side</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Arrange the windows side by side</source>
         <translation>Arranger vinduerne side om side</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;About Orvane...</source>
         <translation>&amp;Om Orvane...</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Show the program&apos;s name and version</source>
         <translation>Vis programmets navn og version</translation>
     </message>
     <message>
-        <location line="+52"/>
         <source>&amp;First record</source>
         <translation>&amp;Første element</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Edit the first record of the list</source>
         <translation>Rediger listens første element</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Previous record</source>
         <translation>&amp;Forrige element</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Edit the previous record of the list</source>
         <translation>Rediger listens forrige element</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Next record</source>
         <translation>&amp;Næste element</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Edit the next record of the list</source>
         <translation>Rediger listens næste element</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Last record</source>
         <translation>&amp;Sidste element</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>Edit the last record of the list</source>
         <translation>Rediger listens sidste element</translation>
     </message>
     <message>
-        <location line="+36"/>
         <source>All controls &amp;listing</source>
         <translation>&amp;Liste over alle poster</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Display a listing of all controls</source>
         <translation>Vis en liste over alle poster</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Control/course dia&amp;gram</source>
         <translation>Post/bane-&amp;diagram</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Display a diagram of control/course relationships</source>
         <translation>Vis et diagram over sammenhængen mellem poster og baner</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;All courses listing</source>
         <translation>&amp;Liste over alle baner</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Display a listing of all courses</source>
         <translation>Vis en liste over alle baner</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Relay &amp;Course Variations</source>
         <translation>Stafet&amp;banevarianter</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Display a listing of all relay Course Variations</source>
         <translation>Vis en liste over alle stafetbanevarianter</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Relay &amp;Team Combinations</source>
         <translation>Stafet&amp;holdkombinationer</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Display a listing of all relay Team Combinations</source>
         <translation>Vis en liste over alle stafetholdkombinationer</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>All classes listing</source>
         <translation>Liste over alle klasser</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Display a listing of all classes</source>
         <translation>Vis en liste over alle klasser</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Predefined &amp;punches listing</source>
         <translation>Oversigt over &amp;foruddefinerede klippetænger</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Display a listing of the predefined punches</source>
         <translation>Vis en oversigt over de foruddefinerede klippetænger</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>About Orvane</source>
         <translation>Om Orvane</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Orvane %1
 
 Planning of orienteering events: controls, courses and classes, control descriptions, control cards and course maps.</source>
@@ -753,97 +610,78 @@ Planning of orienteering events: controls, courses and classes, control descript
 Planlægning af orienteringsløb: poster, baner og klasser, postbeskrivelser, kontrolkort og banekort.</translation>
     </message>
     <message>
-        <location line="+7"/>
         <source>&amp;File</source>
         <translation>&amp;Filer</translation>
     </message>
     <message>
-        <location line="+15"/>
         <source>&amp;Edit</source>
         <translation>&amp;Rediger</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>&amp;Control</source>
         <translation>&amp;Post</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>C&amp;ourse</source>
         <translation>&amp;Bane</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>Cl&amp;ass</source>
         <translation>&amp;Klasse</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>&amp;Record</source>
         <translation>&amp;Element</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>&amp;Symbols</source>
         <translation>&amp;Symboler</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;New Symbol...</source>
         <translation>&amp;Nyt symbol...</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>&amp;Open Symbol...</source>
         <translation>&amp;Åbn symbol...</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>&amp;Delete Symbol...</source>
         <translation>&amp;Slet symbol...</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>&amp;All symbols</source>
         <translation>&amp;Alle symboler</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>&amp;Window</source>
         <translation>&amp;Vindue</translation>
     </message>
     <message>
-        <location line="+4"/>
         <source>&amp;Help</source>
         <translation>&amp;Hjælp</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Symbols</source>
         <translation>Symboler</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>Standard</source>
         <translation>Standard</translation>
     </message>
     <message>
-        <location line="+11"/>
         <source>Ready</source>
         <translation>Klar</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>CAP</source>
         <translation>CAP</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>NUM</source>
         <translation>NUM</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>SCRL</source>
         <translation>SCRL</translation>
     </message>
@@ -851,42 +689,34 @@ Planlægning af orienteringsløb: poster, baner og klasser, postbeskrivelser, ko
 <context>
     <name>MarginsPage</name>
     <message>
-        <location filename="../../src/app/SettingsSheet.cpp" line="-172"/>
         <source>&amp;Left :</source>
         <translation>&amp;Venstre :</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Right :</source>
         <translation>&amp;Højre :</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Top :</source>
         <translation>&amp;Top :</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Bottom :</source>
         <translation>&amp;Bund :</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>The margin settings are effective for control descriptions and listings printouts.</source>
         <translation>Marginindstillingerne gælder for udskrifter af postbeskrivelser og lister.</translation>
     </message>
     <message>
-        <location line="+3"/>
         <source>Course layouts are placed on the page by the page origin of the event specific settings instead.</source>
         <translation>Banetegninger placeres i stedet på siden efter sideorigo i de løbsspecifikke indstillinger.</translation>
     </message>
     <message>
-        <location line="+35"/>
         <source>mm</source>
         <translation>mm</translation>
     </message>
     <message>
-        <location line="+128"/>
         <source>Page margins</source>
         <translation>Sidemargener</translation>
     </message>
@@ -894,28 +724,22 @@ Planlægning af orienteringsløb: poster, baner og klasser, postbeskrivelser, ko
 <context>
     <name>NewRecordDialog</name>
     <message>
-        <location filename="../../src/views/RecordDialogs.cpp" line="+106"/>
         <source>New control</source>
         <translation>Ny post</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Code:</source>
         <translation>Kode:</translation>
     </message>
     <message>
-        <location line="+11"/>
         <source>New course</source>
         <translation>Ny bane</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+12"/>
         <source>Name:</source>
         <translation>Navn:</translation>
     </message>
     <message>
-        <location line="-1"/>
         <source>New class</source>
         <translation>Ny klasse</translation>
     </message>
@@ -923,22 +747,18 @@ Planlægning af orienteringsløb: poster, baner og klasser, postbeskrivelser, ko
 <context>
     <name>ObjectEditView</name>
     <message>
-        <location filename="../../src/views/ObjectEditView.cpp" line="+21"/>
         <source>First record</source>
         <translation>Første post</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Previous record</source>
         <translation>Forrige post</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Next record</source>
         <translation>Næste post</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>Last record</source>
         <translation>Sidste post</translation>
     </message>
@@ -946,69 +766,54 @@ Planlægning af orienteringsløb: poster, baner og klasser, postbeskrivelser, ko
 <context>
     <name>QtPerson</name>
     <message>
-        <location filename="../../src/app/QtPerson.cpp" line="+21"/>
         <source>&amp;Yes</source>
         <translation>&amp;Ja</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;No</source>
         <translation>&amp;Nej</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+55"/>
         <source>Cancel</source>
         <translation>Annuller</translation>
     </message>
     <message>
-        <location line="-54"/>
-        <location line="+53"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="-38"/>
         <source>Paste control</source>
         <translation>Indsæt post</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Paste course</source>
         <translation>Indsæt bane</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Paste class</source>
         <translation>Indsæt klasse</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Rename course</source>
         <translation>Omdøb bane</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Rename class</source>
         <translation>Omdøb klasse</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>&amp;Code:</source>
         <translation>&amp;Kode:</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Course name:</source>
         <translation>Banenavn:</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>Class name:</source>
         <translation>Klassenavn:</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Name:</source>
         <translation>&amp;Navn:</translation>
     </message>
@@ -1016,7 +821,6 @@ Planlægning af orienteringsløb: poster, baner og klasser, postbeskrivelser, ko
 <context>
     <name>RecordClipboard</name>
     <message>
-        <location filename="../../src/views/Clipboard.cpp" line="+30"/>
         <source>Cannot paste.  The copied records on the clipboard are incomplete or damaged, so nothing was pasted.</source>
         <translation>Kan ikke indsætte.  De kopierede poster i udklipsholderen er ufuldstændige eller beskadigede, så intet blev indsat.</translation>
     </message>
@@ -1024,12 +828,10 @@ Planlægning af orienteringsløb: poster, baner og klasser, postbeskrivelser, ko
 <context>
     <name>SelectSymbolDialog</name>
     <message>
-        <location filename="../../src/descriptions/ui/SelectSymbol.cpp" line="+13"/>
         <source>Select Symbol</source>
         <translation>Vælg symbol</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>Number of symbols: %d</source>
         <translation>Antal symboler: %d</translation>
     </message>
@@ -1037,107 +839,86 @@ Planlægning af orienteringsløb: poster, baner og klasser, postbeskrivelser, ko
 <context>
     <name>SymbolDialog</name>
     <message>
-        <location filename="../../src/descriptions/ui/SymbolDialog.cpp" line="+82"/>
         <source>Symbol</source>
         <translation>Symbol</translation>
     </message>
     <message>
-        <location line="+5"/>
         <source>&amp;Symbol code :</source>
         <translation>&amp;Symbolkode :</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Danish title :</source>
         <translation>&amp;Dansk titel :</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>S&amp;wedish title :</source>
         <translation>S&amp;vensk titel :</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;English title :</source>
         <translation>&amp;Engelsk titel :</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;French title :</source>
         <translation>&amp;Fransk titel :</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Italian title :</source>
         <translation>&amp;Italiensk titel :</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;German title :</source>
         <translation>&amp;Tysk titel :</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Australian title :</source>
         <translation>&amp;Australsk titel :</translation>
     </message>
     <message>
-        <location line="+11"/>
         <source>Scale :</source>
         <translation>Skala :</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>&amp;X :</source>
         <translation>&amp;X :</translation>
     </message>
     <message>
-        <location line="+1"/>
         <source>&amp;Y :</source>
         <translation>&amp;Y :</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Apply scale</source>
         <translation>&amp;Anvend skala</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>En&amp;large</source>
         <translation>&amp;Forstør</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>S&amp;hrink</source>
         <translation>Form&amp;indsk</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Read...</source>
         <translation>&amp;Læs...</translation>
     </message>
     <message>
-        <location line="+2"/>
         <source>&amp;Paste</source>
         <translation>Sæt &amp;ind</translation>
     </message>
     <message>
-        <location line="+56"/>
         <source>MetaFile size : %d</source>
         <translation>MetaFil-størrelse : %d</translation>
     </message>
     <message>
-        <location line="+68"/>
         <source>Read</source>
         <translation>Læs</translation>
     </message>
     <message>
-        <location line="+0"/>
         <source>wmf files (*.wmf);;All files (*.*)</source>
         <translation>wmf-filer (*.wmf);;Alle filer (*.*)</translation>
     </message>
     <message>
-        <location line="+14"/>
         <source>This text holds characters the symbol file cannot store.</source>
         <translation>Teksten indeholder tegn, som symbolfilen ikke kan gemme.</translation>
     </message>
