@@ -40,6 +40,14 @@ int SymbolSheetPageCount(const CSymbolLibrary& library) {
     return std::max<int>(1, static_cast<int>((library.size() + RowsPerPage() - 1) / RowsPerPage()));
 }
 
+SymbolSheetPlace PlaceOnSymbolSheet(std::size_t index) {
+    const int row = static_cast<int>(index % static_cast<std::size_t>(RowsPerPage()));
+    const int top = -kMargin - row * kRow;
+    return {static_cast<int>(index / static_cast<std::size_t>(RowsPerPage())),
+            {kMargin, top, kMargin + kBox, top - kBox},
+            {kMargin + kBox + 30, top, kMargin + kBox + 30 + kSmall, top - kSmall}};
+}
+
 void DrawSymbolSheetPage(Surface& s, const CSymbolLibrary& library, int page) {
     s.SetTextColor(kBlack);
     s.SetBackground(kWhite, false);
@@ -48,9 +56,10 @@ void DrawSymbolSheetPage(Surface& s, const CSymbolLibrary& library, int page) {
     const std::size_t first = static_cast<std::size_t>(page) * RowsPerPage();
     for (std::size_t i = first; i < symbols.size() && i < first + RowsPerPage(); ++i) {
         const CSymbol& symbol = *symbols[i];
-        const int top = -kMargin - static_cast<int>(i - first) * kRow;
-        Framed(s, symbol, {kMargin, top, kMargin + kBox, top - kBox});
-        Framed(s, symbol, {kMargin + kBox + 30, top, kMargin + kBox + 30 + kSmall, top - kSmall});
+        const SymbolSheetPlace place = PlaceOnSymbolSheet(i);
+        const int top = place.large.top;
+        Framed(s, symbol, place.large);
+        Framed(s, symbol, place.small);
         const int x = kMargin + kBox + kSmall + 70;
         s.SetFont(TextFont(38, 700));
         s.TextOut({x, top}, symbol.code + "   " + symbol.englishTitle);
@@ -68,7 +77,10 @@ void DrawSymbolSheetPage(Surface& s, const CSymbolLibrary& library, int page) {
 
 void DrawSymbolTile(Surface& s, const CSymbol& symbol, int size) {
     const int pad = size / 10;
-    Framed(s, symbol, {pad, -pad, size - pad, -(size - 3 * pad)});
+    // A square box, as on a description sheet: the shipped pictures are drawn for one.
+    const int side = size - 3 * pad;
+    const int left = (size - side) / 2;
+    Framed(s, symbol, {left, -pad, left + side, -(pad + side)});
     Font f = TextFont(pad * 3 / 2, 700);
     s.SetFont(f);
     s.SetTextColor(kBlack);

@@ -4,6 +4,8 @@
 
 #include "platform/Geometry.h"
 
+#include <cstddef>
+
 class CSymbol;
 class CSymbolLibrary;
 class Surface;
@@ -14,6 +16,15 @@ inline constexpr int kSheetPageHeight = 2970;
 
 int SymbolSheetPageCount(const CSymbolLibrary& library);
 void DrawSymbolSheetPage(Surface& surface, const CSymbolLibrary& library, int page);
+
+// Where the symbol at index (library order) sits: its page and its two framed boxes, 10 mm and
+// 6 mm (a description sheet's size), in the page's co-ordinates.
+struct SymbolSheetPlace {
+    int page = 0;
+    Rect large;
+    Rect small;
+};
+SymbolSheetPlace PlaceOnSymbolSheet(std::size_t index);
 
 // One symbol on a tile of the given size (0.1 mm): framed picture above its code.
 void DrawSymbolTile(Surface& surface, const CSymbol& symbol, int size);
