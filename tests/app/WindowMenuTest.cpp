@@ -16,7 +16,6 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -33,14 +32,6 @@
 namespace {
 
 const QString kExample = QStringLiteral(ORVANE_SOURCE_DIR "/examples/forest-cup.wcd");
-
-bool WaitFor(const std::function<bool()>& done, int ms = 2000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms)
-        QTest::qWait(5);
-    return done();
-}
 
 // Answers the next message box with button.
 void Answer(QMessageBox::StandardButton button) {
