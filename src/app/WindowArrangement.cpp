@@ -145,13 +145,10 @@ void Activate(QMdiArea& area, QMdiSubWindow& window) {
     area.setActiveSubWindow(&window);
     QWidget* view = window.widget();
     if (!view) return;
-    if (view->focusProxy()) {
-        view->setFocus(Qt::OtherFocusReason);
-        return;
-    }
+    // Where the person left off (or a refused field was focused), else where the view starts.
     QWidget* field = view->focusWidget();
     if (!field || field == view || !field->isVisibleTo(view) || !field->isEnabled())
-        field = FirstField(*view);
+        field = view->focusProxy() ? view->focusProxy() : FirstField(*view);
     (field ? field : view)->setFocus(Qt::OtherFocusReason);
 }
 

@@ -94,17 +94,29 @@ protected:
         Trigger("fileNew");
         Trigger("fileNew");
     }
-    // Sends a key to whatever has the keyboard, as the person's key press would arrive. The
-    // offscreen platform does not give the main window back its activation once a message box
-    // has closed: it is made active again, as a window manager would, and restores its focus.
-    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
+    // What has the keyboard. The offscreen platform does not give the main window back its
+    // activation once a message box has closed: it is made active again, as a window manager
+    // would, and restores its focus.
+    QWidget* Keyboard() const {
         if (QApplication::activeWindow() != &Frame()) {
             Frame().activateWindow();
-            ASSERT_TRUE(WaitFor([this] { return QApplication::activeWindow() == &Frame(); }));
+            EXPECT_TRUE(WaitFor([this] { return QApplication::activeWindow() == &Frame(); }));
         }
-        QWidget* target = QApplication::focusWidget();
+        return QApplication::focusWidget();
+    }
+    // Sends a key as the person's key press would arrive.
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
+        QWidget* target = Keyboard();
         ASSERT_NE(target, nullptr);
         QTest::keyClick(target, key, modifiers);
+    }
+    // Course A's editor, with a start code the editor refuses.
+    QMdiSubWindow* EditorWithARefusedStart() const {
+        CCourse* course = event->FindCourse("A");
+        course->Edit();
+        QMdiSubWindow* editor = app->Windows().Find(WindowKind::CourseEditor, *event, course);
+        editor->widget()->findChild<QComboBox*>(QStringLiteral("start"))->setEditText("S1 and more");
+        return editor;
     }
 
     QTemporaryDir tmp;
@@ -163,24 +175,19 @@ TEST_F(WindowMenuTest, CtrlWAndCtrlF4CloseTheActiveWindowAfterTheEditorsCloseChe
         EXPECT_TRUE(WaitFor([&] { return listing.isNull(); })) << "Ctrl+" << QTest::toString(key);
     }
 
-    // An editor stores what was typed as it closes, and keeps a refused field open.
-    CCourse* course = event->FindCourse("A");
-    ASSERT_NE(course, nullptr);
-    course->Edit();
-    QPointer<QMdiSubWindow> editor = app->Windows().Find(WindowKind::CourseEditor, *event, course);
-    ASSERT_NE(editor, nullptr);
+    // An editor keeps a refused field open, and stores what was typed as it closes.
+    QPointer<QMdiSubWindow> editor = EditorWithARefusedStart();
     auto* climb = editor->widget()->findChild<QLineEdit*>(QStringLiteral("climb"));
-    auto* start = editor->widget()->findChild<QComboBox*>(QStringLiteral("start"));
-    ASSERT_TRUE(climb && start);
     climb->setFocus();
     climb->setText(QStringLiteral("215 m"));
-    const QString startCode = start->currentText();
-    start->setEditText(QStringLiteral("S1 and more"));
     Answer(QMessageBox::Ok);
     Key(Qt::Key_W, Qt::ControlModifier);
     QTest::qWait(50);
     ASSERT_FALSE(editor.isNull()) << "the refused start keeps the editor open";
-    start->setEditText(startCode);
+    CCourse* course = event->FindCourse("A");
+    editor->widget()
+        ->findChild<QComboBox*>(QStringLiteral("start"))
+        ->setEditText(QString::fromStdString(course->start));
     Key(Qt::Key_W, Qt::ControlModifier);
     EXPECT_TRUE(WaitFor([&] { return editor.isNull(); }));
     EXPECT_EQ(course->climb, "215 m");
@@ -220,6 +227,15 @@ TEST_F(WindowMenuTest, CancelOnQuitKeepsEveryWindowOfTheEventOpen) {
     EXPECT_EQ(Area().subWindowList(), before);
     EXPECT_TRUE(Window(WindowKind::CoursesListing)->isVisible());
     EXPECT_TRUE(Window(WindowKind::ConsistencyCheck)->isVisible());
+
+    // A field an editor refuses stops the quit before any question, with the field in front.
+    QMdiSubWindow* editor = EditorWithARefusedStart();
+    Trigger("controlListing");
+    Answer(QMessageBox::Ok);
+    EXPECT_FALSE(Frame().close());
+    EXPECT_EQ(Area().subWindowList().size(), before.size() + 2);
+    EXPECT_EQ(Area().currentSubWindow(), editor);
+    EXPECT_EQ(Keyboard(), editor->widget()->findChild<QComboBox*>(QStringLiteral("start")));
 }
 
 // The keyboard goes to the first list or field of a window, never to the window itself where
