@@ -89,12 +89,13 @@ void Tile(QMdiArea& area) {
     const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
     const int rows = (count + columns - 1) / columns;
     const QSize cell(room.width() / columns, room.height() / rows);
+    const int step = Step(area);
     std::vector<QPoint> taken;
     for (int i = 0; i < count; ++i) {
         QMdiSubWindow& w = *windows[static_cast<std::size_t>(i)];
         const QPoint corner((i % columns) * cell.width(), (i / columns) * cell.height());
         const QSize size = Resizable(w) ? cell.expandedTo(Smallest(w)) : w.size();
-        w.setGeometry(FreeCorner(QRect(corner, size), room, taken, Step(area)));
+        w.setGeometry(FreeCorner(QRect(corner, size), room, taken, step));
         taken.push_back(w.pos());
     }
     // A dialog-like window bigger than its cell reaches into others: it goes beneath, so that
