@@ -101,12 +101,16 @@
         <translation>Konsistenskontrol</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuller</translation>
-    </message>
-    <message>
         <source>&amp;Recheck</source>
         <translation>&amp;Kontroller igen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Luk</translation>
+    </message>
+    <message>
+        <source>No errors found.</source>
+        <translation>Ingen fejl fundet.</translation>
     </message>
 </context>
 <context>
@@ -685,6 +689,22 @@ Planlægning af orienteringsløb: poster, baner og klasser, postbeskrivelser, ko
         <source>SCRL</source>
         <translation>SCRL</translation>
     </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Luk</translation>
+    </message>
+    <message>
+        <source>Close the active window</source>
+        <translation>Luk det aktive vindue</translation>
+    </message>
+    <message>
+        <source>Close &amp;All</source>
+        <translation>Luk &amp;alle</translation>
+    </message>
+    <message>
+        <source>Close every window; asks to save modified events</source>
+        <translation>Luk alle vinduer; spørger, om ændrede løb skal gemmes</translation>
+    </message>
 </context>
 <context>
     <name>MarginsPage</name>
@@ -921,6 +941,18 @@ Planlægning af orienteringsløb: poster, baner og klasser, postbeskrivelser, ko
     <message>
         <source>This text holds characters the symbol file cannot store.</source>
         <translation>Teksten indeholder tegn, som symbolfilen ikke kan gemme.</translation>
+    </message>
+    <message>
+        <source>Please enter a symbol code.</source>
+        <translation>Angiv en symbolkode.</translation>
+    </message>
+    <message>
+        <source>The library already holds a symbol with the code &quot;%1&quot;.</source>
+        <translation>Biblioteket har allerede et symbol med koden &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Please give the symbol a picture: read a placeable metafile or paste one.</source>
+        <translation>Giv symbolet et billede: læs en placeable metafil eller sæt en ind.</translation>
     </message>
 </context>
 </TS>

@@ -101,12 +101,16 @@
         <translation>Konsistenzprüfung</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
         <source>&amp;Recheck</source>
         <translation>&amp;Erneut prüfen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>No errors found.</source>
+        <translation>Keine Fehler gefunden.</translation>
     </message>
 </context>
 <context>
@@ -685,6 +689,22 @@ Planung von Orientierungslaufveranstaltungen: Posten, Bahnen und Klassen, Posten
         <source>SCRL</source>
         <translation>RF</translation>
     </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Close the active window</source>
+        <translation>Das aktive Fenster schließen</translation>
+    </message>
+    <message>
+        <source>Close &amp;All</source>
+        <translation>&amp;Alle schließen</translation>
+    </message>
+    <message>
+        <source>Close every window; asks to save modified events</source>
+        <translation>Alle Fenster schließen; fragt, ob geänderte Veranstaltungen gespeichert werden sollen</translation>
+    </message>
 </context>
 <context>
     <name>MarginsPage</name>
@@ -921,6 +941,18 @@ Planung von Orientierungslaufveranstaltungen: Posten, Bahnen und Klassen, Posten
     <message>
         <source>This text holds characters the symbol file cannot store.</source>
         <translation>Der Text enthält Zeichen, die die Symboldatei nicht speichern kann.</translation>
+    </message>
+    <message>
+        <source>Please enter a symbol code.</source>
+        <translation>Bitte geben Sie einen Symbolcode ein.</translation>
+    </message>
+    <message>
+        <source>The library already holds a symbol with the code &quot;%1&quot;.</source>
+        <translation>Die Bibliothek enthält bereits ein Symbol mit dem Code &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Please give the symbol a picture: read a placeable metafile or paste one.</source>
+        <translation>Bitte geben Sie dem Symbol ein Bild: Lesen Sie ein Placeable-Metafile ein oder fügen Sie eines ein.</translation>
     </message>
 </context>
 </TS>

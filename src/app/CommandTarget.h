@@ -22,4 +22,7 @@ public:
     virtual void Rename() {}
     virtual bool CanStepRecord() const { return false; }
     virtual void StepRecord(int) {}
+    // Run before the window's event is closed: an editor stores its fields. False when a field
+    // was refused (the person was told); the window and its event then stay open.
+    virtual bool CloseCheck() { return true; }
 };

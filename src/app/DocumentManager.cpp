@@ -3,7 +3,9 @@
 #include "app/DocumentManager.h"
 
 #include "app/AppContext.h"
+#include "app/CommandTarget.h"
 #include "app/QtPerson.h"
+#include "app/WindowArrangement.h"
 #include "app/WindowKinds.h"
 #include "cards/CardDimensions.h"
 #include "descriptions/SymbolLibrary.h"
@@ -209,26 +211,57 @@ bool DocumentManager::Close(CVudazezDoc& doc) {
     Event* e = Find(&doc);
     if (!e || e->closing) return false; // the prompt of this very close is still up
     e->closing = true;
-    const bool closed = CloseOtherWindows(doc) && MaySave(doc);
+    bool closed = CheckWindows(doc);
+    if (closed) {
+        const SaveAnswer answer = AskToSave(doc);
+        closed = answer != SaveAnswer::Cancel && Finish(doc, answer);
+    }
     e->closing = false;
     if (closed) Discard(doc);
     return closed;
 }
 
 bool DocumentManager::CloseAll() {
-    // Every question first, as one step: a Cancel on the second event leaves the first open too.
+    // Every question first, as one step: a Cancel on the second event leaves the first open too,
+    // with all its windows.
     const auto docs = Documents();
     for (CVudazezDoc* doc : docs)
-        if (!CloseOtherWindows(*doc)) return false;
-    for (CVudazezDoc* doc : docs)
-        if (!MaySave(*doc)) return false;
+        if (!CheckWindows(*doc)) return false;
+    std::vector<SaveAnswer> answers;
+    for (CVudazezDoc* doc : docs) {
+        answers.push_back(AskToSave(*doc));
+        if (answers.back() == SaveAnswer::Cancel) return false;
+    }
+    for (std::size_t i = 0; i < docs.size(); ++i)
+        if (!Finish(*docs[i], answers[i])) return false;
     for (CVudazezDoc* doc : docs)
         Discard(*doc);
     return true;
 }
 
+bool DocumentManager::CheckWindows(CVudazezDoc& doc) {
+    // An editor writes back what it holds, and the prompt must know of that.
+    for (QMdiSubWindow* w : app_.windows.WindowsOf(doc)) {
+        auto* target = dynamic_cast<ICommandTarget*>(w->widget());
+        if (target && !target->CloseCheck()) {
+            WindowArrangement::Activate(app_.windows.Area(), *w); // where the refused field is
+            return false;
+        }
+    }
+    return true;
+}
+
+SaveAnswer DocumentManager::AskToSave(CVudazezDoc& doc) {
+    return doc.IsModified() ? AskSaveChanges(app_.mainWindow, TitleOf(doc)) : SaveAnswer::Discard;
+}
+
+bool DocumentManager::Finish(CVudazezDoc& doc, SaveAnswer answer) {
+    // Editors drop their blank records as they close: those must not reach the file.
+    if (!CloseOtherWindows(doc)) return false;
+    return answer != SaveAnswer::Save || Save(doc);
+}
+
 bool DocumentManager::CloseOtherWindows(CVudazezDoc& doc) {
-    // An editor writes back what it holds as it closes, and the prompt must know of that.
     QMdiSubWindow* form = app_.windows.Find(WindowKind::EventForm, doc);
     for (QMdiSubWindow* w : app_.windows.WindowsOf(doc)) {
         if (w == form) continue;
@@ -237,19 +270,6 @@ bool DocumentManager::CloseOtherWindows(CVudazezDoc& doc) {
         delete window.data(); // now, not later: the event may go before the event loop runs again
     }
     return true;
-}
-
-bool DocumentManager::MaySave(CVudazezDoc& doc) {
-    if (!doc.IsModified()) return true;
-    switch (AskSaveChanges(app_.mainWindow, TitleOf(doc))) {
-    case SaveAnswer::Save:
-        return Save(doc);
-    case SaveAnswer::Discard:
-        return true;
-    case SaveAnswer::Cancel:
-        break;
-    }
-    return false;
 }
 
 void DocumentManager::Discard(CVudazezDoc& doc) {
@@ -358,6 +378,5 @@ void DocumentManager::Activate(const CVudazezDoc& doc) {
         if (all.empty()) return;
         window = all.back();
     }
-    if (window->isMinimized()) window->showNormal();
-    app_.windows.Area().setActiveSubWindow(window);
+    WindowArrangement::Activate(app_.windows.Area(), *window);
 }

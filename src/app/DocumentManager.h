@@ -14,6 +14,7 @@
 
 class CVudazezDoc;
 class IConsistencyWindow;
+enum class SaveAnswer;
 class IPersonInterface;
 class ISettingsStore;
 class QMdiSubWindow;
@@ -96,10 +97,13 @@ private:
     struct Event;
     Event* Find(const CVudazezDoc* doc) const;
     CVudazezDoc* Adopt(std::unique_ptr<CVudazezDoc> doc, const QString& path, const QString& title);
-    // The three steps of closing: the event's windows but its form, the save prompt, and
-    // the form with the event itself.
+    // The steps of closing: every window's close-check, the save prompt, the event's windows
+    // but its form (with the file written when the person asked), and the form with the event
+    // itself. Until the person has answered, no window closes.
+    bool CheckWindows(CVudazezDoc& doc);
+    SaveAnswer AskToSave(CVudazezDoc& doc);
+    bool Finish(CVudazezDoc& doc, SaveAnswer answer);
     bool CloseOtherWindows(CVudazezDoc& doc);
-    bool MaySave(CVudazezDoc& doc);
     void Discard(CVudazezDoc& doc);
     QString AskFileName(bool save, const QString& suggestion) const;
     void Activate(const CVudazezDoc& doc);

@@ -5,6 +5,7 @@
 #include "app/CommandTarget.h"
 #include "app/DocumentManager.h"
 #include "app/SettingsSheet.h"
+#include "app/WindowArrangement.h"
 #include "app/WindowKinds.h"
 #include "descriptions/ui/AllSymbolsView.h"
 #include "descriptions/ui/SymbolCommands.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
@@ -126,6 +128,13 @@ MainFrame::MainFrame(ISettingsStore& store, QWidget* parent)
     connect(idle_, &QTimer::timeout, this, &MainFrame::UpdateCommands);
     idle_->start();
     connect(area_, &QMdiArea::subWindowActivated, this, &MainFrame::UpdateCommands);
+    // Window, Close owns Ctrl+F4 and Ctrl+W; the close key Qt gives a window's own menu would
+    // make them ambiguous, and neither would close anything.
+    connect(area_, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* window) {
+        if (QMenu* menu = window ? window->systemMenu() : nullptr)
+            for (QAction* a : menu->actions())
+                a->setShortcuts({});
+    });
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &MainFrame::UpdateCommands);
     UpdateCommands();
 }
@@ -201,6 +210,11 @@ void MainFrame::CreateActions() {
     cascadeAction_ =
         Add(nullptr, tr("&Cascade"), "windowCascade", tr("Arrange the windows so that they overlap"));
     tileAction_ = Add(nullptr, tr("&Tile"), "windowTile", tr("Arrange the windows side by side"));
+    closeWindowAction_ = Add(nullptr, tr("C&lose"), "windowClose", tr("Close the active window"));
+    closeWindowAction_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    closeAllAction_ = Add(nullptr, tr("Close &All"), "windowCloseAll",
+                          tr("Close every window; asks to save modified events"));
     aboutAction_ =
         Add(nullptr, tr("&About Orvane..."), "helpAbout", tr("Show the program's name and version"));
 
@@ -319,8 +333,18 @@ void MainFrame::CreateActions() {
         });
     }
 
-    connect(cascadeAction_, &QAction::triggered, area_, &QMdiArea::cascadeSubWindows);
-    connect(tileAction_, &QAction::triggered, area_, &QMdiArea::tileSubWindows);
+    connect(cascadeAction_, &QAction::triggered, this, [this] { WindowArrangement::Cascade(*area_); });
+    connect(tileAction_, &QAction::triggered, this, [this] { WindowArrangement::Tile(*area_); });
+    // Closing a window is its close-check: an editor stores its fields or keeps the window.
+    connect(closeWindowAction_, &QAction::triggered, this, [this] {
+        if (QMdiSubWindow* w = area_->currentSubWindow()) w->close();
+    });
+    connect(closeAllAction_, &QAction::triggered, this, [this] {
+        // The events first, with one round of questions, then what belongs to no event.
+        if (documents_ && !documents_->CloseAll()) return;
+        for (QMdiSubWindow* w : area_->subWindowList())
+            w->close();
+    });
     connect(aboutAction_, &QAction::triggered, this, [this] {
         QMessageBox::about(this, tr("About Orvane"),
                            tr("Orvane %1\n\nPlanning of orienteering events: controls, courses and classes, "
@@ -387,7 +411,7 @@ void MainFrame::CreateMenus() {
         if (!app_) return;
         for (QMdiSubWindow* w : area_->subWindowList()) {
             if (qobject_cast<AllSymbolsView*>(w->widget())) {
-                area_->setActiveSubWindow(w);
+                WindowArrangement::Activate(*area_, *w);
                 return;
             }
         }
@@ -473,8 +497,8 @@ void MainFrame::UpdateCommands() {
     previewAction_->setEnabled(target && target->CanPrint());
 
     const bool haveWindows = !area_->subWindowList().isEmpty();
-    cascadeAction_->setEnabled(haveWindows);
-    tileAction_->setEnabled(haveWindows);
+    for (QAction* a : {cascadeAction_, tileAction_, closeWindowAction_, closeAllAction_})
+        a->setEnabled(haveWindows);
 
     UpdateTitle();
     UpdateRecentFiles();
@@ -510,6 +534,8 @@ void MainFrame::UpdateRecentFiles() {
 void MainFrame::UpdateWindowMenu() {
     windowMenu_->clear();
     windowMenu_->addActions({cascadeAction_, tileAction_});
+    windowMenu_->addSeparator();
+    windowMenu_->addActions({closeWindowAction_, closeAllAction_});
     const QList<QMdiSubWindow*> windows = area_->subWindowList();
     if (!windows.isEmpty()) windowMenu_->addSeparator();
     int n = 0;
@@ -520,7 +546,7 @@ void MainFrame::UpdateWindowMenu() {
         a->setCheckable(true);
         a->setChecked(w == area_->currentSubWindow());
         connect(a, &QAction::triggered, area_, [this, window = QPointer<QMdiSubWindow>(w)] {
-            if (window) area_->setActiveSubWindow(window);
+            if (window) WindowArrangement::Activate(*area_, *window);
         });
     }
 }

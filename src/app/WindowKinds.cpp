@@ -2,6 +2,8 @@
 // and (for editors) record.
 #include "app/WindowKinds.h"
 
+#include "app/WindowArrangement.h"
+
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -56,8 +58,7 @@ bool WindowKindTable::IsRegistered(WindowKind kind) const {
 QMdiSubWindow* WindowKindTable::Open(WindowKind kind, CVudazezDoc& doc, COrvaneObject* record) {
     if (!IsRegistered(kind)) return nullptr;
     if (QMdiSubWindow* open = Find(kind, doc, record)) {
-        if (open->isMinimized()) open->showNormal();
-        area_.setActiveSubWindow(open);
+        WindowArrangement::Activate(area_, *open);
         return open;
     }
     const Entry& e = entries_[static_cast<std::size_t>(Index(kind))];
@@ -82,18 +83,13 @@ QMdiSubWindow* WindowKindTable::Open(WindowKind kind, CVudazezDoc& doc, COrvaneO
     open_.push_back({window, kind, &doc, IsEditor(kind) ? record : nullptr});
     connect(window, &QObject::destroyed, this, &WindowKindTable::Forget);
     window->show();
-    // The area cascades new windows without regard to their size: pull one back inside where
-    // it fits, and never past the left or top edge, where the title bar could not be reached.
-    if (area_.isVisible()) {
-        const QSize room = area_.viewport()->size();
-        const int x = std::max(0, std::min(window->x(), room.width() - window->width()));
-        const int y = std::max(0, std::min(window->y(), room.height() - window->height()));
-        window->move(x, y);
-    } else if (window->x() < 0 || window->y() < 0) {
+    // The area places new windows without regard to their size, and on a crowded area right on
+    // top of another window.
+    if (area_.isVisible())
+        WindowArrangement::PlaceNew(area_, *window);
+    else if (window->x() < 0 || window->y() < 0)
         window->move(std::max(0, window->x()), std::max(0, window->y()));
-    }
-    area_.setActiveSubWindow(window);
-    view->setFocus();
+    WindowArrangement::Activate(area_, *window);
     return window;
 }
 

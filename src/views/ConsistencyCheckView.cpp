@@ -6,6 +6,7 @@
 #include "model/Hints.h"
 #include "model/VudazezDoc.h"
 #include "platform/Strings.h"
+#include "views/WindowTitle.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -48,7 +49,7 @@ QWidget* MakeConsistencyCheckView(CVudazezDoc& doc, AppContext& /*app*/) {
 
 ConsistencyCheckView::ConsistencyCheckView(CVudazezDoc& doc, QWidget* parent)
     : QWidget(parent), doc_(doc), list_(new QListWidget) {
-    setWindowTitle(QString::fromStdString(Strings::text(kWindowTitle)));
+    UpdateTitle();
 
     list_->setObjectName("checkLines");
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -62,18 +63,19 @@ ConsistencyCheckView::ConsistencyCheckView(CVudazezDoc& doc, QWidget* parent)
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->addWidget(list_);
 
-    auto* cancel = new QPushButton(tr("Cancel"));
-    cancel->setObjectName("cancel");
+    // The check has run by the time the window shows: there is nothing left to cancel.
+    auto* close = new QPushButton(tr("&Close"));
+    close->setObjectName("close");
     auto* recheck = new QPushButton(tr("&Recheck"));
     recheck->setObjectName("recheck");
-    connect(cancel, &QPushButton::clicked, this, &ConsistencyCheckView::CloseWindow);
+    connect(close, &QPushButton::clicked, this, &ConsistencyCheckView::CloseWindow);
     connect(recheck, &QPushButton::clicked, this, [this] { RunCheck(); });
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WidgetWithChildrenShortcut);
     connect(escape, &QShortcut::activated, this, &ConsistencyCheckView::CloseWindow);
 
     auto* buttons = new QVBoxLayout;
-    buttons->addWidget(cancel);
+    buttons->addWidget(close);
     buttons->addWidget(recheck);
     buttons->addStretch();
     auto* layout = new QHBoxLayout(this);
@@ -101,14 +103,26 @@ bool ConsistencyCheckView::RunCheck() {
             item->setFont(font);
         }
         records_.push_back(line.record);
-        // As each line is added it becomes the selected one, so the last error ends up selected.
-        list_->setCurrentItem(item);
     }
     allWell_ = result.allWell;
+    if (allWell_) {
+        // Headings alone look like a check that never got going.
+        new QListWidgetItem(tr("No errors found."), list_);
+        records_.push_back(nullptr);
+    }
+    // The first error, where working through the list starts; else the verdict.
+    const auto first = std::find_if(records_.begin(), records_.end(), [](auto* r) { return r != nullptr; });
+    list_->setCurrentRow(first != records_.end() ? static_cast<int>(first - records_.begin())
+                                                 : list_->count() - 1);
     return allWell_;
 }
 
+void ConsistencyCheckView::UpdateTitle() {
+    setWindowTitle(EventWindowTitle(QString::fromStdString(Strings::text(kWindowTitle)), doc_.GetName()));
+}
+
 void ConsistencyCheckView::OnUpdate(int hint, COrvaneObject* record) {
+    if (hint == HintRefresh) UpdateTitle(); // the event may have a new name
     if (hint != HintControlDeleted && hint != HintCourseDeleted && hint != HintClassDeleted) return;
     // The line stays as the check left it, but no longer leads to its record.
     std::replace(records_.begin(), records_.end(), record, static_cast<COrvaneObject*>(nullptr));

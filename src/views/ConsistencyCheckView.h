@@ -16,8 +16,9 @@ struct AppContext;
 // The window's view, for the window-kind table.
 QWidget* MakeConsistencyCheckView(CVudazezDoc& doc, AppContext& app);
 
-// "Database consistency check": the check's headings and errors in a list. Double-clicking an
-// error (or Enter on it) opens the editor of its record; "&Recheck" and F5 run the check again.
+// "Database consistency check": the check's headings and errors in a list, or that it found
+// none. Double-clicking an error (or Enter on it) opens the editor of its record; "&Recheck"
+// and F5 run the check again.
 class ConsistencyCheckView : public QWidget, public ICommandTarget, public IViewObserver {
     Q_OBJECT
 public:
@@ -36,6 +37,7 @@ public:
     void OnUpdate(int hint, COrvaneObject* record) override;
 
 private:
+    void UpdateTitle();
     void EditLine(int row);
     void CloseWindow();
 

@@ -9,6 +9,7 @@
 #include "platform/Strings.h"
 #include "views/Clipboard.h"
 #include "views/RecordDialogs.h"
+#include "views/WindowTitle.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -188,9 +189,7 @@ void EventView::UpdateCaption() {
     const QLocale locale; // the person's number format
     ui_->mapScale->setText(QString::fromStdString(Strings::text(5)) + QStringLiteral(" 1:") +
                            locale.toString(static_cast<qlonglong>(doc_.GetMapScale())));
-    // "[*]" in a title is Qt's modified mark; an event may be called that.
-    setWindowTitle(
-        QString::fromStdString(doc_.GetName()).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
+    setWindowTitle(PlainTitle(doc_.GetName()));
 }
 
 void EventView::UpdateColumnWidth() {

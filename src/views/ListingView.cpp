@@ -8,6 +8,7 @@
 #include "model/VudazezDoc.h"
 #include "platform/UserSettings.h"
 #include "platform/qt/PainterSurface.h"
+#include "views/WindowTitle.h"
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
@@ -65,6 +66,12 @@ public:
             DrawListingCell(surface, t_.rows[r].cells[c], ToLogical(option.rect), CellFontsOf(app_.settings),
                             app_.symbols);
         }
+        // The cells are drawn as on paper; a tint over them shows where the keys have moved to.
+        if (option.state & QStyle::State_Selected) {
+            QColor tint = option.palette.color(QPalette::Highlight);
+            tint.setAlpha(70);
+            painter->fillRect(option.rect, tint);
+        }
         painter->restore();
     }
 
@@ -77,7 +84,9 @@ private:
 
 ListingView::ListingView(ListingTable table, std::string eventName, AppContext& app, QWidget* parent)
     : QWidget(parent), table_(std::move(table)), eventName_(std::move(eventName)), app_(app) {
-    setWindowTitle(QString::fromStdString(table_.title));
+    // The punch list is the program's, not the event's: its title is the listing's alone, as on paper.
+    const QString title = QString::fromStdString(table_.title);
+    setWindowTitle(table_.eventNameInReport ? EventWindowTitle(title, eventName_) : title);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     grid_ = new QTableView(this);

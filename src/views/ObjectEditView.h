@@ -36,7 +36,7 @@ public:
     bool Save();
     // Run before anything leaves the record (closing, navigating, opening another window):
     // stores the edits. False when a field was refused.
-    bool CloseCheck() { return Save(); }
+    bool CloseCheck() override { return Save(); }
     // Close-check, then moves to that record of the event's list; nothing at either end.
     void Navigate(Step step);
     // The Close button: Save, then close the window.

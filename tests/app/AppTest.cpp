@@ -17,7 +17,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -38,14 +37,6 @@ namespace {
 
 const QString kExample = QStringLiteral(ORVANE_SOURCE_DIR "/examples/forest-cup.wcd");
 const QString kProgramDir = QStringLiteral(ORVANE_BINARY_DIR "/src"); // holds the built WORVSYMS.DAT
-
-bool WaitFor(const std::function<bool()>& done, int ms = 2000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms)
-        QTest::qWait(5);
-    return done();
-}
 
 // Answers every modal window that comes up while it lives: message boxes with the next
 // scripted button (Escape's button when the script is used up), other dialogs with onDialog.

@@ -128,9 +128,9 @@ protected:
 TEST_F(ConsistencyCheckTest, ListsHeadingsAndErrorsAndASecondRunUsesTheSameWindow) {
     EXPECT_FALSE(checkWindows.OpenAndRun(true));
     ASSERT_NE(View(), nullptr);
-    EXPECT_EQ(Window()->windowTitle(), "Database consistency check");
+    EXPECT_EQ(Window()->windowTitle().toStdString(), "Database consistency check - " + doc.GetName());
     EXPECT_EQ(Lines(List()), errorsWithClasses);
-    EXPECT_EQ(List().currentRow(), 4); // the last error added is the selected line
+    EXPECT_EQ(List().currentRow(), 2) << "the first error is where the work starts";
     QPointer<QMdiSubWindow> first = Window();
 
     EXPECT_FALSE(checkWindows.OpenAndRun(false));
@@ -147,7 +147,8 @@ TEST_F(ConsistencyCheckTest, RecheckAfterTheFixShowsOnlyHeadingsAndOpenAndRunIsT
     Fix();
     QTest::mouseClick(View()->findChild<QPushButton*>("recheck"), Qt::LeftButton);
     EXPECT_EQ(Lines(List()), (std::vector<std::string>{"Checking controls...", "Checking courses...",
-                                                       "Checking classes..."}));
+                                                       "Checking classes...", "No errors found."}));
+    EXPECT_EQ(List().currentRow(), 3);
     EXPECT_TRUE(View()->AllWell());
 
     EXPECT_TRUE(checkWindows.OpenAndRun(true));
@@ -195,10 +196,13 @@ TEST_F(ConsistencyCheckTest, ALineWhoseRecordWasDeletedNoLongerEditsIt) {
     EXPECT_EQ(opener.opened, std::vector<COrvaneObject*>{classH21});
 }
 
-TEST_F(ConsistencyCheckTest, CancelClosesTheWindow) {
+TEST_F(ConsistencyCheckTest, TheFinishedCheckIsClosedWithClose) {
     ASSERT_FALSE(checkWindows.OpenAndRun(true));
     QPointer<QMdiSubWindow> window = Window();
-    QTest::mouseClick(View()->findChild<QPushButton*>("cancel"), Qt::LeftButton);
+    auto* close = View()->findChild<QPushButton*>("close");
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->text(), "&Close");
+    QTest::mouseClick(close, Qt::LeftButton);
     DeleteClosedWindows();
     EXPECT_TRUE(window.isNull());
     EXPECT_EQ(Window(), nullptr);

@@ -18,6 +18,7 @@
 #include <QMdiSubWindow>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -75,7 +76,9 @@ TEST_F(ListingViewTest, EachListingShowsItsCellsAndRowHeights) {
         SCOPED_TRACE(c.title);
         ListingView* view = Open(c.kind);
         ASSERT_NE(view, nullptr);
-        EXPECT_EQ(view->windowTitle().toStdString(), c.title);
+        // Which event a listing shows; the punches are the program's, of no event.
+        const bool ofTheEvent = c.kind != WindowKind::PunchOverview;
+        EXPECT_EQ(view->windowTitle().toStdString(), ofTheEvent ? c.title + " - " + doc.GetName() : c.title);
         EXPECT_EQ(Cell(*view, c.row, c.column), c.text);
         view->grab(); // every cell kind draws
     }
@@ -96,6 +99,22 @@ TEST_F(ListingViewTest, AListingOutlivesTheRecordsBehindIt) {
         doc.Controls()[0].Delete(false);
     view->grab();
     EXPECT_EQ(Cell(*view, 1, 0), first) << "filled once, when the window opened";
+}
+
+TEST_F(ListingViewTest, TheCellTheKeysMoveToShows) {
+    ListingView* view = Open(WindowKind::ControlsListing);
+    ASSERT_NE(view, nullptr);
+    QTableView& grid = view->Grid();
+    const QModelIndex start = grid.model()->index(1, 2), below = grid.model()->index(2, 2);
+    const auto pixel = [&grid](const QModelIndex& cell) {
+        return grid.viewport()->grab().toImage().pixel(grid.visualRect(cell).topLeft() + QPoint(3, 3));
+    };
+    const QRgb plain = pixel(below);
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(start).center());
+    QTest::keyClick(&grid, Qt::Key_Down);
+    ASSERT_EQ(grid.currentIndex(), below);
+    EXPECT_NE(pixel(below), plain);
+    EXPECT_EQ(pixel(start), plain) << "only the current cell is marked";
 }
 
 } // namespace

@@ -81,6 +81,14 @@ protected:
         app = std::make_unique<AppContext>(
             AppContext{settings, *store, symbols, punches, windows, directories, nullptr});
     }
+    // A placeable metafile in the temporary directory, for the dialog's Read.
+    QString PictureFile() {
+        const QString path = dir.filePath("picture.wmf");
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(PlaceableMetafile(1000, 500, 1000));
+        return path;
+    }
     // The library as the file holds it now.
     CSymbolLibrary ReadBack() {
         CSymbolLibrary read;
@@ -237,10 +245,11 @@ TEST_F(SymbolWindowsTest, ReadingAFileShowsItsFailureOrTakesThePicture) {
 }
 
 TEST_F(SymbolWindowsTest, SymbolCreatedEditedAndDeletedIsSavedEachTime) {
-    WhenModal<SymbolDialog>([](SymbolDialog& d) {
+    WhenModal<SymbolDialog>([picture = PictureFile()](SymbolDialog& d) {
         Type(d, "code", "1.1");
         Type(d, "englishTitle", "Terrace");
         Type(d, "germanTitle", "Terrasse");
+        ASSERT_TRUE(d.ReadPicture(picture));
         Ok(d);
     });
     ASSERT_TRUE(SymbolCommands::NewSymbol(*app, nullptr));
@@ -250,7 +259,7 @@ TEST_F(SymbolWindowsTest, SymbolCreatedEditedAndDeletedIsSavedEachTime) {
         EXPECT_EQ(file.Symbols()[0]->code, "1.1");
         EXPECT_EQ(file.Symbols()[0]->englishTitle, "Terrace");
         EXPECT_EQ(file.Symbols()[0]->germanTitle, "Terrasse");
-        EXPECT_EQ(file.Symbols()[0]->GetScale(), (SymbolScale{100, 100, 0, 0}));
+        EXPECT_EQ(file.Symbols()[0]->GetScale(), (SymbolScale{80, 40, 10, 30})) << "the picture's";
     }
 
     QString count;
@@ -271,7 +280,7 @@ TEST_F(SymbolWindowsTest, SymbolCreatedEditedAndDeletedIsSavedEachTime) {
         CSymbolLibrary file = ReadBack();
         ASSERT_EQ(file.size(), 1u);
         EXPECT_EQ(file.Symbols()[0]->englishTitle, "Spur");
-        EXPECT_EQ(file.Symbols()[0]->GetScale(), (SymbolScale{50, 100, 25, 0}));
+        EXPECT_EQ(file.Symbols()[0]->GetScale(), (SymbolScale{50, 40, 25, 30}));
     }
 
     for (const bool yes : {false, true}) {
@@ -289,6 +298,45 @@ TEST_F(SymbolWindowsTest, SymbolCreatedEditedAndDeletedIsSavedEachTime) {
     }
 }
 
+// Each OK names what is missing and keeps the dialog open; the library file is not touched
+// until the symbol is whole.
+TEST_F(SymbolWindowsTest, ANewSymbolNeedsACodeOfItsOwnAndAPicture) {
+    auto taken = std::make_unique<CSymbol>();
+    taken->code = "1.1";
+    symbols.Add(std::move(taken));
+    const QString picture = PictureFile();
+    std::vector<QString> shown;
+    const auto okAndAnswer = [&shown](SymbolDialog& d) {
+        WhenModal<QMessageBox>([&shown](QMessageBox& box) {
+            shown.push_back(box.text());
+            box.accept();
+        });
+        Ok(d);
+    };
+    WhenModal<SymbolDialog>([&](SymbolDialog& d) {
+        okAndAnswer(d);
+        Type(d, "code", "  ");
+        okAndAnswer(d);
+        Type(d, "code", " 1.1 ");
+        okAndAnswer(d);
+        EXPECT_TRUE(d.isVisible());
+        Type(d, "code", " 9.9 ");
+        okAndAnswer(d);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_FALSE(QFile::exists(dir.filePath("WORVSYMS.DAT")));
+        ASSERT_TRUE(d.ReadPicture(picture));
+        Ok(d);
+    });
+    ASSERT_TRUE(SymbolCommands::NewSymbol(*app, nullptr));
+    EXPECT_EQ(shown, (std::vector<QString>{
+                         "Please enter a symbol code.", "Please enter a symbol code.",
+                         "The library already holds a symbol with the code \"1.1\".",
+                         "Please give the symbol a picture: read a placeable metafile or paste one."}));
+    const CSymbolLibrary file = ReadBack();
+    ASSERT_EQ(file.size(), 2u);
+    EXPECT_NE(file.Find("9.9"), nullptr) << "stored without the blanks around it";
+}
+
 TEST_F(SymbolWindowsTest, SaveThatFailsIsShownAndTheSymbolKept) {
     QFile blocker(dir.filePath("blocker"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
@@ -296,8 +344,9 @@ TEST_F(SymbolWindowsTest, SaveThatFailsIsShownAndTheSymbolKept) {
     directories.program = dir.filePath("missing").toStdString();
     directories.user = dir.filePath("blocker/user").toStdString();
 
-    WhenModal<SymbolDialog>([](SymbolDialog& d) {
+    WhenModal<SymbolDialog>([picture = PictureFile()](SymbolDialog& d) {
         Type(d, "code", "2.1");
+        ASSERT_TRUE(d.ReadPicture(picture));
         Ok(d);
     });
     QString shown;

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -18,6 +20,15 @@ inline QApplication& App() {
     static char name[] = "app_tests";
     static char* argv[] = {name, nullptr};
     return *new QApplication(argc, argv); // lives as long as the test program
+}
+
+// Runs the event loop until done() or ms have passed; what done() says at the end.
+inline bool WaitFor(const std::function<bool()>& done, int ms = 2000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms)
+        QTest::qWait(5);
+    return done();
 }
 
 // Runs fill on the next modal dialog; one still open afterwards is rejected (and the test

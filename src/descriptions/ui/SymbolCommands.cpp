@@ -51,7 +51,7 @@ void Save(AppContext& app, QWidget* parent) {
 namespace SymbolCommands {
 
 bool NewSymbol(AppContext& app, QWidget* parent) {
-    SymbolDialog dialog(CSymbol{}, parent);
+    SymbolDialog dialog(CSymbol{}, &app.symbols, parent);
     if (dialog.exec() != QDialog::Accepted) return false;
     CSymbol& added = app.symbols.Add(std::make_unique<CSymbol>(dialog.Symbol()));
     app.symbols.Sort();
@@ -63,7 +63,7 @@ bool NewSymbol(AppContext& app, QWidget* parent) {
 bool OpenSymbol(AppContext& app, QWidget* parent) {
     CSymbol* symbol = Choose(app, parent);
     if (!symbol) return false;
-    SymbolDialog dialog(*symbol, parent);
+    SymbolDialog dialog(*symbol, &app.symbols, parent);
     if (dialog.exec() != QDialog::Accepted) return false;
     *symbol = dialog.Symbol();
     Save(app, parent);

@@ -3,6 +3,7 @@
 #include "app/QtPerson.h"
 #include "descriptions/ClipboardPicture.h"
 #include "descriptions/SymbolDrawing.h"
+#include "descriptions/SymbolLibrary.h"
 #include "platform/CodePage.h"
 #include "platform/Strings.h"
 #include "platform/qt/PainterSurface.h"
@@ -78,7 +79,8 @@ void SymbolPreview::paintEvent(QPaintEvent* event) {
     DrawSymbol(symbol_, surface, Rect{0, 0, 100, -100}, true);
 }
 
-SymbolDialog::SymbolDialog(const CSymbol& symbol, QWidget* parent) : QDialog(parent), working_(symbol) {
+SymbolDialog::SymbolDialog(const CSymbol& symbol, const CSymbolLibrary* library, QWidget* parent)
+    : QDialog(parent), working_(symbol), library_(library), startCode_(symbol.code) {
     setWindowTitle(tr("Symbol"));
 
     auto* form = new QFormLayout;
@@ -120,6 +122,7 @@ SymbolDialog::SymbolDialog(const CSymbol& symbol, QWidget* parent) : QDialog(par
     shrink->setObjectName("shrink");
     auto* read = new QPushButton(tr("&Read..."));
     read->setObjectName("read");
+    read_ = read;
     paste_ = new QPushButton(tr("&Paste"));
     paste_->setObjectName("paste");
     paste_->setEnabled(ClipboardHasPicture());
@@ -263,7 +266,19 @@ void SymbolDialog::accept() {
             return;
         }
     }
-    working_.code = code_->text().toStdString();
+    // A symbol is found by its code and drawn from its picture: without either it is of no use.
+    const auto refuse = [this](QWidget* field, const QString& text) {
+        Stop(text);
+        field->setFocus();
+    };
+    const std::string code = code_->text().trimmed().toStdString();
+    if (code.empty()) return refuse(code_, tr("Please enter a symbol code."));
+    if (library_ && code != startCode_ && library_->Find(code))
+        return refuse(code_, tr("The library already holds a symbol with the code \"%1\".").arg(Q(code)));
+    if (!working_.HasPicture())
+        return refuse(paste_->isEnabled() ? paste_ : read_,
+                      tr("Please give the symbol a picture: read a placeable metafile or paste one."));
+    working_.code = code;
     std::string* targets[7] = {&working_.danishTitle,    &working_.swedishTitle, &working_.englishTitle,
                                &working_.frenchTitle,    &working_.italianTitle, &working_.germanTitle,
                                &working_.australianTitle};

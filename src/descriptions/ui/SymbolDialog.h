@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QPushButton>
 
+class CSymbolLibrary;
 class QLabel;
 class QLineEdit;
 
@@ -25,8 +26,10 @@ private:
 class SymbolDialog : public QDialog {
     Q_OBJECT
 public:
-    // Edits a copy of symbol; Symbol() holds the result once the dialog is accepted.
-    explicit SymbolDialog(const CSymbol& symbol, QWidget* parent = nullptr);
+    // Edits a copy of symbol; Symbol() holds the result once the dialog is accepted. OK asks
+    // for a code and a picture; a code another symbol of the library has is refused too.
+    explicit SymbolDialog(const CSymbol& symbol, const CSymbolLibrary* library = nullptr,
+                          QWidget* parent = nullptr);
 
     const CSymbol& Symbol() const { return working_; }
 
@@ -53,10 +56,13 @@ private:
     void Stop(const QString& text);
 
     CSymbol working_;
+    const CSymbolLibrary* library_ = nullptr;
+    std::string startCode_; // the symbol's own code, which it may keep
     QLineEdit* code_ = nullptr;
     QLineEdit* titles_[7] = {};
     QLineEdit* scaleX_ = nullptr;
     QLineEdit* scaleY_ = nullptr;
+    QPushButton* read_ = nullptr;
     QPushButton* paste_ = nullptr;
     SymbolPreview* preview_ = nullptr;
     QLabel* size_ = nullptr;
