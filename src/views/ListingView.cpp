@@ -89,18 +89,20 @@ ListingView::ListingView(ListingTable table, std::string eventName, AppContext& 
     grid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
     layout->addWidget(grid_);
 
-    // Widths and heights in grid units, measured rows with the listing font as printed.
-    const double scale = logicalDpiX() / 96.0;
-    for (std::size_t c = 0; c < table_.columns.size(); ++c) {
-        const int units = table_.columns[c].width > 0 ? table_.columns[c].width : kDefaultColumnUnits;
-        grid_->setColumnWidth(static_cast<int>(c), static_cast<int>(std::lround(units * scale)));
-    }
+    // Widths and heights in grid units, measured with the listing font as printed: columns
+    // widened for their headers, rows as tall as their measured text.
     QImage probe(1, 1, QImage::Format_RGB32);
     probe.setDotsPerMeterX(static_cast<int>(std::lround(logicalDpiX() / 0.0254)));
     probe.setDotsPerMeterY(static_cast<int>(std::lround(logicalDpiY() / 0.0254)));
     QPainter measurePainter(&probe);
     PainterSurface measure(measurePainter);
     const CellFonts fonts = CellFontsOf(app_.settings);
+    FitColumnsToHeaders(measure, table_, fonts);
+    const double scale = logicalDpiX() / 96.0;
+    for (std::size_t c = 0; c < table_.columns.size(); ++c) {
+        const int units = table_.columns[c].width > 0 ? table_.columns[c].width : kDefaultColumnUnits;
+        grid_->setColumnWidth(static_cast<int>(c), static_cast<int>(std::lround(units * scale)));
+    }
     for (std::size_t r = 0; r < table_.rows.size(); ++r) {
         const std::int32_t tenths = RowHeightTenths(measure, table_, r, fonts);
         grid_->setRowHeight(static_cast<int>(r),
