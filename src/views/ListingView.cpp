@@ -3,6 +3,7 @@
 #include "views/ListingView.h"
 
 #include "app/AppContext.h"
+#include "cards/Punches.h"
 #include "listings/ListingReport.h"
 #include "listings/Listings.h"
 #include "model/VudazezDoc.h"
@@ -11,6 +12,7 @@
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -111,6 +113,19 @@ ListingView::ListingView(ListingTable table, std::string eventName, AppContext& 
     resize(std::min(1000, grid_->horizontalHeader()->length() + 30), 500);
 }
 
+void ListingView::SetNote(const QString& note) {
+    if (!note_) {
+        note_ = new QLabel(this);
+        note_->setObjectName(QStringLiteral("note"));
+        note_->setWordWrap(true);
+        note_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        note_->setMargin(6);
+        static_cast<QVBoxLayout*>(layout())->insertWidget(0, note_);
+    }
+    note_->setText(note);
+    note_->setVisible(!note.isEmpty());
+}
+
 int ListingView::RowHeightPixels(int row) const {
     return grid_->rowHeight(row);
 }
@@ -166,8 +181,10 @@ void RegisterListingWindows(AppContext& app) {
                                  return new ListingView(build(doc), doc.GetName(), app);
                              });
     }
-    app.windows.Register(WindowKind::PunchOverview, FrameKind::Sizable,
-                         [&app](CVudazezDoc& doc, COrvaneObject*) {
-                             return new ListingView(listings::PunchOverview(app.punches), doc.GetName(), app);
-                         });
+    app.windows.Register(
+        WindowKind::PunchOverview, FrameKind::Sizable, [&app](CVudazezDoc& doc, COrvaneObject*) {
+            auto* view = new ListingView(listings::PunchOverview(app.punches), doc.GetName(), app);
+            view->SetNote(QString::fromStdString(EmptyPunchesNote(app.punches, app.dataDirectories)));
+            return view;
+        });
 }

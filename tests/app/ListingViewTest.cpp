@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -135,6 +136,29 @@ TEST_F(ListingViewTest, HeadersWrapBetweenWordsInEveryLanguage) {
         }
     }
     Strings::SetLanguage(Language::English);
+}
+
+// The punches are the installation's: without a punch file the window says where it is looked for.
+TEST_F(ListingViewTest, AnEmptyPunchesListingSaysWherePunchesDatIsLookedFor) {
+    dirs = {dir.filePath("program").toStdString(), dir.filePath("installed").toStdString(),
+            dir.filePath("user").toStdString()};
+    ListingView* view = Open(WindowKind::PunchOverview);
+    ASSERT_NE(view, nullptr);
+    auto* note = view->findChild<QLabel*>(QStringLiteral("note"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(),
+              QStringLiteral("There are no predefined punches: PUNCHES.DAT was not found.\n"
+                             "PUNCHES.DAT is looked for in these folders, in this order:\n%1\n%2\n%3")
+                  .arg(dir.filePath("user"), dir.filePath("program"), dir.filePath("installed")));
+    delete view->parentWidget(); // the table forgets it
+
+    punches.Add({"31", PunchPattern(PunchPattern::kConventionalBytes)});
+    view = Open(WindowKind::PunchOverview);
+    ASSERT_NE(view, nullptr);
+    note = view->findChild<QLabel*>(QStringLiteral("note"));
+    EXPECT_TRUE(!note || !note->isVisible());
+    EXPECT_EQ(Cell(*view, 1, 0), "31");
 }
 
 TEST_F(ListingViewTest, AListingOutlivesTheRecordsBehindIt) {
