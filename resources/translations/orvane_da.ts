@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>C&amp;ourse name</source>
-        <translation>&amp;Banenavn</translation>
+        <translation>Bane&amp;navn</translation>
     </message>
     <message>
         <source>No. of co&amp;mpetitors (teams)</source>
@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>&amp;Recheck</source>
-        <translation>&amp;Kontroller igen</translation>
+        <translation>Kontroller &amp;igen</translation>
     </message>
 </context>
 <context>
@@ -159,10 +159,6 @@
         <translation>&amp;Indsæt -&gt;</translation>
     </message>
     <message>
-        <source>&lt;- &amp;Delete</source>
-        <translation>&lt;- &amp;Slet</translation>
-    </message>
-    <message>
         <source>Rename</source>
         <translation>Omdøb</translation>
     </message>
@@ -213,6 +209,10 @@
     <message>
         <source>Please enter no more than %1 characters.</source>
         <translation>Indtast højst %1 tegn.</translation>
+    </message>
+    <message>
+        <source>&lt;- De&amp;lete</source>
+        <translation>&lt;- &amp;Slet</translation>
     </message>
 </context>
 <context>
@@ -292,7 +292,7 @@
     </message>
     <message>
         <source>Control n&amp;umbers</source>
-        <translation>Post&amp;numre</translation>
+        <translation>P&amp;ostnumre</translation>
     </message>
     <message>
         <source>Textual control desc.</source>
@@ -519,7 +519,7 @@
     </message>
     <message>
         <source>&amp;Previous record</source>
-        <translation>&amp;Forrige element</translation>
+        <translation>F&amp;orrige element</translation>
     </message>
     <message>
         <source>Edit the previous record of the list</source>
@@ -618,24 +618,12 @@ Planlægning af orienteringsløb: poster, baner og klasser, postbeskrivelser, ko
         <translation>&amp;Rediger</translation>
     </message>
     <message>
-        <source>&amp;Control</source>
-        <translation>&amp;Post</translation>
-    </message>
-    <message>
-        <source>C&amp;ourse</source>
-        <translation>&amp;Bane</translation>
-    </message>
-    <message>
         <source>Cl&amp;ass</source>
         <translation>&amp;Klasse</translation>
     </message>
     <message>
-        <source>&amp;Record</source>
-        <translation>&amp;Element</translation>
-    </message>
-    <message>
         <source>&amp;Symbols</source>
-        <translation>&amp;Symboler</translation>
+        <translation>S&amp;ymboler</translation>
     </message>
     <message>
         <source>&amp;New Symbol...</source>
@@ -684,6 +672,18 @@ Planlægning af orienteringsløb: poster, baner og klasser, postbeskrivelser, ko
     <message>
         <source>SCRL</source>
         <translation>SCRL</translation>
+    </message>
+    <message>
+        <source>Co&amp;ntrol</source>
+        <translation>&amp;Post</translation>
+    </message>
+    <message>
+        <source>Co&amp;urse</source>
+        <translation>&amp;Bane</translation>
+    </message>
+    <message>
+        <source>Recor&amp;d</source>
+        <translation>&amp;Element</translation>
     </message>
 </context>
 <context>
@@ -887,16 +887,12 @@ Planlægning af orienteringsløb: poster, baner og klasser, postbeskrivelser, ko
         <translation>&amp;Y :</translation>
     </message>
     <message>
-        <source>&amp;Apply scale</source>
-        <translation>&amp;Anvend skala</translation>
-    </message>
-    <message>
         <source>En&amp;large</source>
-        <translation>&amp;Forstør</translation>
+        <translation>F&amp;orstør</translation>
     </message>
     <message>
         <source>S&amp;hrink</source>
-        <translation>Form&amp;indsk</translation>
+        <translation>For&amp;mindsk</translation>
     </message>
     <message>
         <source>&amp;Read...</source>
@@ -904,7 +900,7 @@ Planlægning af orienteringsløb: poster, baner og klasser, postbeskrivelser, ko
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>Sæt &amp;ind</translation>
+        <translation>Sæt i&amp;nd</translation>
     </message>
     <message>
         <source>MetaFile size : %d</source>
@@ -921,6 +917,10 @@ Planlægning af orienteringsløb: poster, baner og klasser, postbeskrivelser, ko
     <message>
         <source>This text holds characters the symbol file cannot store.</source>
         <translation>Teksten indeholder tegn, som symbolfilen ikke kan gemme.</translation>
+    </message>
+    <message>
+        <source>Apply s&amp;cale</source>
+        <translation>Anvend s&amp;kala</translation>
     </message>
 </context>
 </TS>

@@ -67,7 +67,7 @@
     <name>ClassEditView</name>
     <message>
         <source>Print &amp;textual control descriptions</source>
-        <translation>&amp;Textuelle Postenbeschreibungen drucken</translation>
+        <translation>Te&amp;xtuelle Postenbeschreibungen drucken</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -79,11 +79,11 @@
     </message>
     <message>
         <source>C&amp;ourse name</source>
-        <translation>&amp;Bahnname</translation>
+        <translation>Bahn&amp;name</translation>
     </message>
     <message>
         <source>No. of co&amp;mpetitors (teams)</source>
-        <translation>Anzahl &amp;Teilnehmer (Teams)</translation>
+        <translation>An&amp;zahl Teilnehmer (Teams)</translation>
     </message>
     <message>
         <source>Please enter a positive integer.</source>
@@ -159,10 +159,6 @@
         <translation>&amp;Einfügen -&gt;</translation>
     </message>
     <message>
-        <source>&lt;- &amp;Delete</source>
-        <translation>&lt;- &amp;Löschen</translation>
-    </message>
-    <message>
         <source>Rename</source>
         <translation>Umbenennen</translation>
     </message>
@@ -213,6 +209,10 @@
     <message>
         <source>Please enter no more than %1 characters.</source>
         <translation>Bitte geben Sie höchstens %1 Zeichen ein.</translation>
+    </message>
+    <message>
+        <source>&lt;- De&amp;lete</source>
+        <translation>&lt;- &amp;Löschen</translation>
     </message>
 </context>
 <context>
@@ -292,7 +292,7 @@
     </message>
     <message>
         <source>Control n&amp;umbers</source>
-        <translation>Posten&amp;nummern</translation>
+        <translation>P&amp;ostennummern</translation>
     </message>
     <message>
         <source>Textual control desc.</source>
@@ -363,7 +363,7 @@
     </message>
     <message>
         <source>Check &amp;event</source>
-        <translation>&amp;Veranstaltung prüfen</translation>
+        <translation>Veranstaltung &amp;prüfen</translation>
     </message>
     <message>
         <source>Check the active event for consistency</source>
@@ -395,7 +395,7 @@
     </message>
     <message>
         <source>Edit event &amp;data...</source>
-        <translation>Veranstaltungs&amp;daten bearbeiten...</translation>
+        <translation>Ve&amp;ranstaltungsdaten bearbeiten...</translation>
     </message>
     <message>
         <source>Change the name and map scale of the active event</source>
@@ -591,7 +591,7 @@
     </message>
     <message>
         <source>Predefined &amp;punches listing</source>
-        <translation>Liste der vordefinierten &amp;Lochzangen</translation>
+        <translation>Liste der &amp;vordefinierten Lochzangen</translation>
     </message>
     <message>
         <source>Display a listing of the predefined punches</source>
@@ -618,20 +618,8 @@ Planung von Orientierungslaufveranstaltungen: Posten, Bahnen und Klassen, Posten
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <source>&amp;Control</source>
-        <translation>&amp;Posten</translation>
-    </message>
-    <message>
-        <source>C&amp;ourse</source>
-        <translation>B&amp;ahn</translation>
-    </message>
-    <message>
         <source>Cl&amp;ass</source>
         <translation>&amp;Klasse</translation>
-    </message>
-    <message>
-        <source>&amp;Record</source>
-        <translation>Date&amp;nsatz</translation>
     </message>
     <message>
         <source>&amp;Symbols</source>
@@ -684,6 +672,18 @@ Planung von Orientierungslaufveranstaltungen: Posten, Bahnen und Klassen, Posten
     <message>
         <source>SCRL</source>
         <translation>RF</translation>
+    </message>
+    <message>
+        <source>Co&amp;ntrol</source>
+        <translation>&amp;Posten</translation>
+    </message>
+    <message>
+        <source>Co&amp;urse</source>
+        <translation>B&amp;ahn</translation>
+    </message>
+    <message>
+        <source>Recor&amp;d</source>
+        <translation>Da&amp;tensatz</translation>
     </message>
 </context>
 <context>
@@ -856,7 +856,7 @@ Planung von Orientierungslaufveranstaltungen: Posten, Bahnen und Klassen, Posten
     </message>
     <message>
         <source>&amp;English title :</source>
-        <translation>&amp;Englischer Titel :</translation>
+        <translation>E&amp;nglischer Titel :</translation>
     </message>
     <message>
         <source>&amp;French title :</source>
@@ -868,7 +868,7 @@ Planung von Orientierungslaufveranstaltungen: Posten, Bahnen und Klassen, Posten
     </message>
     <message>
         <source>&amp;German title :</source>
-        <translation>&amp;Deutscher Titel :</translation>
+        <translation>De&amp;utscher Titel :</translation>
     </message>
     <message>
         <source>&amp;Australian title :</source>
@@ -885,10 +885,6 @@ Planung von Orientierungslaufveranstaltungen: Posten, Bahnen und Klassen, Posten
     <message>
         <source>&amp;Y :</source>
         <translation>&amp;Y :</translation>
-    </message>
-    <message>
-        <source>&amp;Apply scale</source>
-        <translation>Maßstab &amp;anwenden</translation>
     </message>
     <message>
         <source>En&amp;large</source>
@@ -921,6 +917,10 @@ Planung von Orientierungslaufveranstaltungen: Posten, Bahnen und Klassen, Posten
     <message>
         <source>This text holds characters the symbol file cannot store.</source>
         <translation>Der Text enthält Zeichen, die die Symboldatei nicht speichern kann.</translation>
+    </message>
+    <message>
+        <source>Apply s&amp;cale</source>
+        <translation>Maßstab an&amp;wenden</translation>
     </message>
 </context>
 </TS>

@@ -353,11 +353,11 @@ void MainFrame::CreateMenus() {
     edit->addAction(refreshAction_);
     connect(edit, &QMenu::aboutToShow, this, &MainFrame::UpdateCommands);
 
-    QMenu* control = menuBar()->addMenu(tr("&Control"));
+    QMenu* control = menuBar()->addMenu(tr("Co&ntrol"));
     control->addAction(newControlAction_);
     control->addSeparator();
     control->addActions({controlsListingAction_, relationsAction_, punchesListingAction_});
-    QMenu* course = menuBar()->addMenu(tr("C&ourse"));
+    QMenu* course = menuBar()->addMenu(tr("Co&urse"));
     course->addAction(newCourseAction_);
     course->addSeparator();
     course->addActions({coursesListingAction_, variationsAction_, teamsAction_});
@@ -366,7 +366,7 @@ void MainFrame::CreateMenus() {
     classes->addSeparator();
     classes->addAction(classesListingAction_);
 
-    QMenu* record = menuBar()->addMenu(tr("&Record"));
+    QMenu* record = menuBar()->addMenu(tr("Recor&d"));
     for (QAction* a : recordActions_)
         record->addAction(a);
     connect(record, &QMenu::aboutToShow, this, &MainFrame::UpdateCommands);

@@ -112,7 +112,7 @@ SymbolDialog::SymbolDialog(const CSymbol& symbol, QWidget* parent) : QDialog(par
     scaleForm->addRow(tr("&X :"), scaleX_);
     scaleForm->addRow(tr("&Y :"), scaleY_);
 
-    auto* apply = new QPushButton(tr("&Apply scale"));
+    auto* apply = new QPushButton(tr("Apply s&cale"));
     apply->setObjectName("applyScale");
     auto* enlarge = new QPushButton(tr("En&large"));
     enlarge->setObjectName("enlarge");
