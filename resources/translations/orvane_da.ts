@@ -320,6 +320,13 @@
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Orvane Help</source>
+        <translation>Orvane-hjælp</translation>
+    </message>
+</context>
+<context>
     <name>MainFrame</name>
     <message>
         <source>&amp;New</source>
@@ -672,6 +679,14 @@ Planlægning af orienteringsløb: poster, baner og klasser, postbeskrivelser, ko
     <message>
         <source>SCRL</source>
         <translation>SCRL</translation>
+    </message>
+    <message>
+        <source>Orvane &amp;Help</source>
+        <translation>Orvane-&amp;hjælp</translation>
+    </message>
+    <message>
+        <source>Show the user guide</source>
+        <translation>Vis brugervejledningen</translation>
     </message>
     <message>
         <source>Co&amp;ntrol</source>

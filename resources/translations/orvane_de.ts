@@ -320,6 +320,13 @@
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Orvane Help</source>
+        <translation>Orvane-Hilfe</translation>
+    </message>
+</context>
+<context>
     <name>MainFrame</name>
     <message>
         <source>&amp;New</source>
@@ -672,6 +679,14 @@ Planung von Orientierungslaufveranstaltungen: Posten, Bahnen und Klassen, Posten
     <message>
         <source>SCRL</source>
         <translation>RF</translation>
+    </message>
+    <message>
+        <source>Orvane &amp;Help</source>
+        <translation>Orvane-&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Show the user guide</source>
+        <translation>Das Benutzerhandbuch anzeigen</translation>
     </message>
     <message>
         <source>Co&amp;ntrol</source>

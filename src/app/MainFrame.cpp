@@ -4,6 +4,7 @@
 #include "app/AppContext.h"
 #include "app/CommandTarget.h"
 #include "app/DocumentManager.h"
+#include "app/HelpWindow.h"
 #include "app/SettingsSheet.h"
 #include "app/WindowKinds.h"
 #include "descriptions/ui/AllSymbolsView.h"
@@ -201,6 +202,8 @@ void MainFrame::CreateActions() {
     cascadeAction_ =
         Add(nullptr, tr("&Cascade"), "windowCascade", tr("Arrange the windows so that they overlap"));
     tileAction_ = Add(nullptr, tr("&Tile"), "windowTile", tr("Arrange the windows side by side"));
+    helpAction_ = Add(nullptr, tr("Orvane &Help"), "helpContents", tr("Show the user guide"));
+    helpAction_->setShortcut(QKeySequence(Qt::Key_F1));
     aboutAction_ =
         Add(nullptr, tr("&About Orvane..."), "helpAbout", tr("Show the program's name and version"));
 
@@ -321,6 +324,7 @@ void MainFrame::CreateActions() {
 
     connect(cascadeAction_, &QAction::triggered, area_, &QMdiArea::cascadeSubWindows);
     connect(tileAction_, &QAction::triggered, area_, &QMdiArea::tileSubWindows);
+    connect(helpAction_, &QAction::triggered, this, [this] { HelpWindow::Show(this); });
     connect(aboutAction_, &QAction::triggered, this, [this] {
         QMessageBox::about(this, tr("About Orvane"),
                            tr("Orvane %1\n\nPlanning of orienteering events: controls, courses and classes, "
@@ -401,7 +405,10 @@ void MainFrame::CreateMenus() {
     connect(windowMenu_, &QMenu::aboutToShow, this, &MainFrame::UpdateWindowMenu);
     UpdateWindowMenu();
 
-    menuBar()->addMenu(tr("&Help"))->addAction(aboutAction_);
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    help->addAction(helpAction_);
+    help->addSeparator();
+    help->addAction(aboutAction_);
 }
 
 void MainFrame::CreateBars() {

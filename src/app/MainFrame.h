@@ -108,6 +108,7 @@ private:
     QAction* punchesListingAction_ = nullptr;
     QAction* cascadeAction_ = nullptr;
     QAction* tileAction_ = nullptr;
+    QAction* helpAction_ = nullptr;
     QAction* aboutAction_ = nullptr;
     std::array<QLabel*, 3> indicators_{}; // caps, num and scroll lock
     std::array<QStringList, 3> lockLights_;
