@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>C&amp;ourse name</source>
-        <translation>&amp;Banenavn</translation>
+        <translation>Bane&amp;navn</translation>
     </message>
     <message>
         <source>No. of co&amp;mpetitors (teams)</source>
@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>&amp;Recheck</source>
-        <translation>&amp;Kontroller igen</translation>
+        <translation>Kontroller &amp;igen</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -163,10 +163,6 @@
         <translation>&amp;Indsæt -&gt;</translation>
     </message>
     <message>
-        <source>&lt;- &amp;Delete</source>
-        <translation>&lt;- &amp;Slet</translation>
-    </message>
-    <message>
         <source>Rename</source>
         <translation>Omdøb</translation>
     </message>
@@ -217,6 +213,10 @@
     <message>
         <source>Please enter no more than %1 characters.</source>
         <translation>Indtast højst %1 tegn.</translation>
+    </message>
+    <message>
+        <source>&lt;- De&amp;lete</source>
+        <translation>&lt;- &amp;Slet</translation>
     </message>
 </context>
 <context>
@@ -296,7 +296,7 @@
     </message>
     <message>
         <source>Control n&amp;umbers</source>
-        <translation>Post&amp;numre</translation>
+        <translation>P&amp;ostnumre</translation>
     </message>
     <message>
         <source>Textual control desc.</source>
@@ -321,6 +321,13 @@
     <message>
         <source>Fonts settings</source>
         <translation>Skrifttyper</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Orvane Help</source>
+        <translation>Orvane-hjælp</translation>
     </message>
 </context>
 <context>
@@ -523,7 +530,7 @@
     </message>
     <message>
         <source>&amp;Previous record</source>
-        <translation>&amp;Forrige element</translation>
+        <translation>F&amp;orrige element</translation>
     </message>
     <message>
         <source>Edit the previous record of the list</source>
@@ -622,24 +629,12 @@ Planlægning af orienteringsløb: poster, baner og klasser, postbeskrivelser, ko
         <translation>&amp;Rediger</translation>
     </message>
     <message>
-        <source>&amp;Control</source>
-        <translation>&amp;Post</translation>
-    </message>
-    <message>
-        <source>C&amp;ourse</source>
-        <translation>&amp;Bane</translation>
-    </message>
-    <message>
         <source>Cl&amp;ass</source>
         <translation>&amp;Klasse</translation>
     </message>
     <message>
-        <source>&amp;Record</source>
-        <translation>&amp;Element</translation>
-    </message>
-    <message>
         <source>&amp;Symbols</source>
-        <translation>&amp;Symboler</translation>
+        <translation>S&amp;ymboler</translation>
     </message>
     <message>
         <source>&amp;New Symbol...</source>
@@ -704,6 +699,26 @@ Planlægning af orienteringsløb: poster, baner og klasser, postbeskrivelser, ko
     <message>
         <source>Close every window; asks to save modified events</source>
         <translation>Luk alle vinduer; spørger, om ændrede løb skal gemmes</translation>
+    </message>
+    <message>
+        <source>Orvane &amp;Help</source>
+        <translation>Orvane-&amp;hjælp</translation>
+    </message>
+    <message>
+        <source>Show the user guide</source>
+        <translation>Vis brugervejledningen</translation>
+    </message>
+    <message>
+        <source>Co&amp;ntrol</source>
+        <translation>&amp;Post</translation>
+    </message>
+    <message>
+        <source>Co&amp;urse</source>
+        <translation>&amp;Bane</translation>
+    </message>
+    <message>
+        <source>Recor&amp;d</source>
+        <translation>&amp;Element</translation>
     </message>
 </context>
 <context>
@@ -907,16 +922,12 @@ Planlægning af orienteringsløb: poster, baner og klasser, postbeskrivelser, ko
         <translation>&amp;Y :</translation>
     </message>
     <message>
-        <source>&amp;Apply scale</source>
-        <translation>&amp;Anvend skala</translation>
-    </message>
-    <message>
         <source>En&amp;large</source>
-        <translation>&amp;Forstør</translation>
+        <translation>F&amp;orstør</translation>
     </message>
     <message>
         <source>S&amp;hrink</source>
-        <translation>Form&amp;indsk</translation>
+        <translation>For&amp;mindsk</translation>
     </message>
     <message>
         <source>&amp;Read...</source>
@@ -924,7 +935,7 @@ Planlægning af orienteringsløb: poster, baner og klasser, postbeskrivelser, ko
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>Sæt &amp;ind</translation>
+        <translation>Sæt i&amp;nd</translation>
     </message>
     <message>
         <source>MetaFile size : %d</source>
@@ -953,6 +964,10 @@ Planlægning af orienteringsløb: poster, baner og klasser, postbeskrivelser, ko
     <message>
         <source>Please give the symbol a picture: read a placeable metafile or paste one.</source>
         <translation>Giv symbolet et billede: læs en placeable metafil eller sæt en ind.</translation>
+    </message>
+    <message>
+        <source>Apply s&amp;cale</source>
+        <translation>Anvend s&amp;kala</translation>
     </message>
 </context>
 </TS>

@@ -67,7 +67,7 @@
     <name>ClassEditView</name>
     <message>
         <source>Print &amp;textual control descriptions</source>
-        <translation>&amp;Textuelle Postenbeschreibungen drucken</translation>
+        <translation>Te&amp;xtuelle Postenbeschreibungen drucken</translation>
     </message>
     <message>
         <source>Rename</source>
@@ -79,11 +79,11 @@
     </message>
     <message>
         <source>C&amp;ourse name</source>
-        <translation>&amp;Bahnname</translation>
+        <translation>Bahn&amp;name</translation>
     </message>
     <message>
         <source>No. of co&amp;mpetitors (teams)</source>
-        <translation>Anzahl &amp;Teilnehmer (Teams)</translation>
+        <translation>An&amp;zahl Teilnehmer (Teams)</translation>
     </message>
     <message>
         <source>Please enter a positive integer.</source>
@@ -163,10 +163,6 @@
         <translation>&amp;Einfügen -&gt;</translation>
     </message>
     <message>
-        <source>&lt;- &amp;Delete</source>
-        <translation>&lt;- &amp;Löschen</translation>
-    </message>
-    <message>
         <source>Rename</source>
         <translation>Umbenennen</translation>
     </message>
@@ -217,6 +213,10 @@
     <message>
         <source>Please enter no more than %1 characters.</source>
         <translation>Bitte geben Sie höchstens %1 Zeichen ein.</translation>
+    </message>
+    <message>
+        <source>&lt;- De&amp;lete</source>
+        <translation>&lt;- &amp;Löschen</translation>
     </message>
 </context>
 <context>
@@ -296,7 +296,7 @@
     </message>
     <message>
         <source>Control n&amp;umbers</source>
-        <translation>Posten&amp;nummern</translation>
+        <translation>P&amp;ostennummern</translation>
     </message>
     <message>
         <source>Textual control desc.</source>
@@ -321,6 +321,13 @@
     <message>
         <source>Fonts settings</source>
         <translation>Schriftarten</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Orvane Help</source>
+        <translation>Orvane-Hilfe</translation>
     </message>
 </context>
 <context>
@@ -367,7 +374,7 @@
     </message>
     <message>
         <source>Check &amp;event</source>
-        <translation>&amp;Veranstaltung prüfen</translation>
+        <translation>Veranstaltung &amp;prüfen</translation>
     </message>
     <message>
         <source>Check the active event for consistency</source>
@@ -399,7 +406,7 @@
     </message>
     <message>
         <source>Edit event &amp;data...</source>
-        <translation>Veranstaltungs&amp;daten bearbeiten...</translation>
+        <translation>Ve&amp;ranstaltungsdaten bearbeiten...</translation>
     </message>
     <message>
         <source>Change the name and map scale of the active event</source>
@@ -595,7 +602,7 @@
     </message>
     <message>
         <source>Predefined &amp;punches listing</source>
-        <translation>Liste der vordefinierten &amp;Lochzangen</translation>
+        <translation>Liste der &amp;vordefinierten Lochzangen</translation>
     </message>
     <message>
         <source>Display a listing of the predefined punches</source>
@@ -622,20 +629,8 @@ Planung von Orientierungslaufveranstaltungen: Posten, Bahnen und Klassen, Posten
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <source>&amp;Control</source>
-        <translation>&amp;Posten</translation>
-    </message>
-    <message>
-        <source>C&amp;ourse</source>
-        <translation>B&amp;ahn</translation>
-    </message>
-    <message>
         <source>Cl&amp;ass</source>
         <translation>&amp;Klasse</translation>
-    </message>
-    <message>
-        <source>&amp;Record</source>
-        <translation>Date&amp;nsatz</translation>
     </message>
     <message>
         <source>&amp;Symbols</source>
@@ -704,6 +699,26 @@ Planung von Orientierungslaufveranstaltungen: Posten, Bahnen und Klassen, Posten
     <message>
         <source>Close every window; asks to save modified events</source>
         <translation>Alle Fenster schließen; fragt, ob geänderte Veranstaltungen gespeichert werden sollen</translation>
+    </message>
+    <message>
+        <source>Orvane &amp;Help</source>
+        <translation>Orvane-&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Show the user guide</source>
+        <translation>Das Benutzerhandbuch anzeigen</translation>
+    </message>
+    <message>
+        <source>Co&amp;ntrol</source>
+        <translation>&amp;Posten</translation>
+    </message>
+    <message>
+        <source>Co&amp;urse</source>
+        <translation>B&amp;ahn</translation>
+    </message>
+    <message>
+        <source>Recor&amp;d</source>
+        <translation>Da&amp;tensatz</translation>
     </message>
 </context>
 <context>
@@ -876,7 +891,7 @@ Planung von Orientierungslaufveranstaltungen: Posten, Bahnen und Klassen, Posten
     </message>
     <message>
         <source>&amp;English title :</source>
-        <translation>&amp;Englischer Titel :</translation>
+        <translation>E&amp;nglischer Titel :</translation>
     </message>
     <message>
         <source>&amp;French title :</source>
@@ -888,7 +903,7 @@ Planung von Orientierungslaufveranstaltungen: Posten, Bahnen und Klassen, Posten
     </message>
     <message>
         <source>&amp;German title :</source>
-        <translation>&amp;Deutscher Titel :</translation>
+        <translation>De&amp;utscher Titel :</translation>
     </message>
     <message>
         <source>&amp;Australian title :</source>
@@ -905,10 +920,6 @@ Planung von Orientierungslaufveranstaltungen: Posten, Bahnen und Klassen, Posten
     <message>
         <source>&amp;Y :</source>
         <translation>&amp;Y :</translation>
-    </message>
-    <message>
-        <source>&amp;Apply scale</source>
-        <translation>Maßstab &amp;anwenden</translation>
     </message>
     <message>
         <source>En&amp;large</source>
@@ -953,6 +964,10 @@ Planung von Orientierungslaufveranstaltungen: Posten, Bahnen und Klassen, Posten
     <message>
         <source>Please give the symbol a picture: read a placeable metafile or paste one.</source>
         <translation>Bitte geben Sie dem Symbol ein Bild: Lesen Sie ein Placeable-Metafile ein oder fügen Sie eines ein.</translation>
+    </message>
+    <message>
+        <source>Apply s&amp;cale</source>
+        <translation>Maßstab an&amp;wenden</translation>
     </message>
 </context>
 </TS>

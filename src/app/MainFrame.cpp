@@ -4,6 +4,7 @@
 #include "app/AppContext.h"
 #include "app/CommandTarget.h"
 #include "app/DocumentManager.h"
+#include "app/HelpWindow.h"
 #include "app/SettingsSheet.h"
 #include "app/WindowArrangement.h"
 #include "app/WindowKinds.h"
@@ -215,6 +216,8 @@ void MainFrame::CreateActions() {
         {QKeySequence(Qt::CTRL | Qt::Key_F4), QKeySequence(Qt::CTRL | Qt::Key_W)});
     closeAllAction_ = Add(nullptr, tr("Close &All"), "windowCloseAll",
                           tr("Close every window; asks to save modified events"));
+    helpAction_ = Add(nullptr, tr("Orvane &Help"), "helpContents", tr("Show the user guide"));
+    helpAction_->setShortcut(QKeySequence(Qt::Key_F1));
     aboutAction_ =
         Add(nullptr, tr("&About Orvane..."), "helpAbout", tr("Show the program's name and version"));
 
@@ -345,6 +348,7 @@ void MainFrame::CreateActions() {
         for (QMdiSubWindow* w : area_->subWindowList())
             w->close();
     });
+    connect(helpAction_, &QAction::triggered, this, [this] { HelpWindow::Show(this); });
     connect(aboutAction_, &QAction::triggered, this, [this] {
         QMessageBox::about(this, tr("About Orvane"),
                            tr("Orvane %1\n\nPlanning of orienteering events: controls, courses and classes, "
@@ -377,11 +381,11 @@ void MainFrame::CreateMenus() {
     edit->addAction(refreshAction_);
     connect(edit, &QMenu::aboutToShow, this, &MainFrame::UpdateCommands);
 
-    QMenu* control = menuBar()->addMenu(tr("&Control"));
+    QMenu* control = menuBar()->addMenu(tr("Co&ntrol"));
     control->addAction(newControlAction_);
     control->addSeparator();
     control->addActions({controlsListingAction_, relationsAction_, punchesListingAction_});
-    QMenu* course = menuBar()->addMenu(tr("C&ourse"));
+    QMenu* course = menuBar()->addMenu(tr("Co&urse"));
     course->addAction(newCourseAction_);
     course->addSeparator();
     course->addActions({coursesListingAction_, variationsAction_, teamsAction_});
@@ -390,7 +394,7 @@ void MainFrame::CreateMenus() {
     classes->addSeparator();
     classes->addAction(classesListingAction_);
 
-    QMenu* record = menuBar()->addMenu(tr("&Record"));
+    QMenu* record = menuBar()->addMenu(tr("Recor&d"));
     for (QAction* a : recordActions_)
         record->addAction(a);
     connect(record, &QMenu::aboutToShow, this, &MainFrame::UpdateCommands);
@@ -425,7 +429,10 @@ void MainFrame::CreateMenus() {
     connect(windowMenu_, &QMenu::aboutToShow, this, &MainFrame::UpdateWindowMenu);
     UpdateWindowMenu();
 
-    menuBar()->addMenu(tr("&Help"))->addAction(aboutAction_);
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    help->addAction(helpAction_);
+    help->addSeparator();
+    help->addAction(aboutAction_);
 }
 
 void MainFrame::CreateBars() {

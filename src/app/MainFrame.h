@@ -110,6 +110,7 @@ private:
     QAction* tileAction_ = nullptr;
     QAction* closeWindowAction_ = nullptr;
     QAction* closeAllAction_ = nullptr;
+    QAction* helpAction_ = nullptr;
     QAction* aboutAction_ = nullptr;
     std::array<QLabel*, 3> indicators_{}; // caps, num and scroll lock
     std::array<QStringList, 3> lockLights_;

@@ -7,6 +7,9 @@
 #include "platform/FileError.h"
 #include "platform/FileIO.h"
 #include "platform/ScanInt.h"
+#include "platform/Strings.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -22,6 +25,25 @@ constexpr EmitRun kEmitRuns[] = {
 
 // A code as an empty string and a size byte: the least a punch takes in the file.
 constexpr std::size_t kMinPunchSize = 2;
+
+enum : int {
+    IdPunchFileNotFound = 62300,
+    IdPunchFilePlaces = 62301,
+    IdPunchFileEmpty = 62302,
+    IdPunchFileUnreadable = 62303,
+};
+
+bool IsFile(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+// What an existing file holds, when the set read from it is empty.
+std::string ExistingFileNote(const std::string& path) {
+    PredefinedPunches read;
+    if (!LoadPunchesFile(read, path)) return Strings::Format(IdPunchFileUnreadable, {path});
+    return read.empty() ? Strings::Format(IdPunchFileEmpty, {path}) : std::string();
+}
 
 } // namespace
 
@@ -106,6 +128,22 @@ bool SavePunchesFile(const PredefinedPunches& punches, const std::string& path) 
 
 bool SavePunches(const PredefinedPunches& punches, const DataDirectories& dirs) {
     return SavePunchesFile(punches, DataFileToWrite(dirs, PredefinedPunches::kFileName));
+}
+
+std::string EmptyPunchesNote(const PredefinedPunches& punches, const DataDirectories& dirs) {
+    if (!punches.empty()) return {};
+    const std::string path = DataFileToRead(dirs, PredefinedPunches::kFileName);
+    if (IsFile(path)) return ExistingFileNote(path);
+    std::string note = Strings::Format(IdPunchFileNotFound, {PredefinedPunches::kFileName}) + "\n" +
+                       Strings::text(IdPunchFilePlaces);
+    for (const std::string& place : DataFilePlaces(dirs))
+        note += "\n" + place;
+    return note;
+}
+
+std::string EmptyPunchesNote(const PredefinedPunches& punches, const std::string& path) {
+    if (!punches.empty()) return {};
+    return IsFile(path) ? ExistingFileNote(path) : Strings::Format(IdPunchFileNotFound, {path});
 }
 
 PunchPattern ControlPattern(const CControl& control, const PredefinedPunches& punches) {

@@ -63,6 +63,13 @@ bool LoadPunchesFile(PredefinedPunches& punches, const std::string& path);
 bool SavePunches(const PredefinedPunches& punches, const DataDirectories& dirs);
 bool SavePunchesFile(const PredefinedPunches& punches, const std::string& path);
 
+// Why a listing of the set shows no punch, in the person's language: the file holds none or
+// could not be read, or there is no file, and then where PUNCHES.DAT is looked for, one folder a
+// line in the order they are tried. Empty when the set has punches.
+std::string EmptyPunchesNote(const PredefinedPunches& punches, const DataDirectories& dirs);
+// The same for a punch file the person named.
+std::string EmptyPunchesNote(const PredefinedPunches& punches, const std::string& path);
+
 // The control's own pattern, or, when it uses the predefined set, the pattern of the first
 // predefined punch with exactly its code (an empty conventional pattern when there is none).
 PunchPattern ControlPattern(const CControl& control, const PredefinedPunches& punches);

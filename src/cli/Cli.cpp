@@ -258,10 +258,16 @@ int Listing(const std::vector<std::string>& a, Context& ctx) {
     // takes no event, and --punches names another file than the program's own.
     if (a[0] == "punches") {
         PredefinedPunches punches;
+        const DataDirectories dirs = DataDirectories::OfThisProgram();
         if (!punchesFile.empty())
             LoadPunchesFile(punches, punchesFile);
         else
-            LoadPunches(punches, DataDirectories::OfThisProgram());
+            LoadPunches(punches, dirs);
+        // An empty listing says why, beside the output rather than in it.
+        if (const std::string note = punchesFile.empty() ? EmptyPunchesNote(punches, dirs)
+                                                         : EmptyPunchesNote(punches, punchesFile);
+            !note.empty())
+            ctx.err << note << "\n";
         const ListingTable table = listings::PunchOverview(punches);
         if (!pdf.empty()) return ListingPdf(table, "", pdf, ctx);
         PrintTable(table, ctx.out);

@@ -111,22 +111,71 @@ void DrawListingCell(Surface& s, const ListingCell& cell, const Rect& r, const C
     s.RestoreState();
 }
 
+namespace {
+
+bool IsWrapped(CellKind kind) {
+    switch (kind) {
+    case CellKind::Plain:
+    case CellKind::Centred:
+    case CellKind::Right:
+    case CellKind::Header:
+    case CellKind::HeaderCentred:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int ColumnUnits(const ListingColumn& column) {
+    return column.width > 0 ? column.width : kDefaultColumnUnits;
+}
+
+// The height of a cell's text wrapped to its column, with the margins above and below.
+std::int32_t WrappedCellHeight(Surface& s, const std::string& text, const ListingColumn& column) {
+    const std::int32_t width = GridUnitsToTenths(ColumnUnits(column) - 2 * kCellMargin);
+    return s.WrappedTextHeight(text, std::max(1, width)) + 2 * GridUnitsToTenths(kCellMargin);
+}
+
+} // namespace
+
+void FitColumnsToHeaders(Surface& s, ListingTable& table, const CellFonts& fonts) {
+    if (table.rows.empty()) return;
+    s.SaveState();
+    s.SetFont(fonts.text);
+    for (std::size_t c = 0; c < table.columns.size() && c < table.rows[0].cells.size(); ++c) {
+        const ListingCell& header = table.rows[0].cells[c];
+        if (!IsWrapped(header.kind)) continue;
+        std::int32_t longest = 0;
+        for (std::size_t from = 0; from < header.text.size();) {
+            const std::size_t blank = std::min(header.text.find(' ', from), header.text.size());
+            longest =
+                std::max(longest, s.TextExtent(std::string_view(header.text).substr(from, blank - from)).cx);
+            from = blank + 1;
+        }
+        // Rounded up, and one unit more, so that the word is not broken for a rounding.
+        const int units = static_cast<int>((std::int64_t{longest} * 96 + 253) / 254) + 2 * kCellMargin + 1;
+        if (units > ColumnUnits(table.columns[c])) table.columns[c].width = units;
+    }
+    s.RestoreState();
+}
+
 std::int32_t RowHeightTenths(Surface& s, const ListingTable& table, std::size_t row, const CellFonts& fonts) {
     const RowHeight& h = table.rows[row].height;
     std::int32_t height =
         GridUnitsToTenths(h.units > 0 ? h.units : std::max(1, h.defaultRows) * kDefaultRowUnits);
+    s.SaveState();
+    s.SetFont(fonts.text);
     if (h.measureColumn >= 0 && static_cast<std::size_t>(h.measureColumn) < table.columns.size()) {
-        const int units = table.columns[static_cast<std::size_t>(h.measureColumn)].width;
-        const std::int32_t width =
-            GridUnitsToTenths((units > 0 ? units : kDefaultColumnUnits) - 2 * kCellMargin);
-        s.SaveState();
-        s.SetFont(fonts.text);
-        height =
-            std::max(height, s.WrappedTextHeight(table.Text(row, static_cast<std::size_t>(h.measureColumn)),
-                                                 std::max(1, width)) +
-                                 2 * GridUnitsToTenths(kCellMargin));
-        s.RestoreState();
+        const auto c = static_cast<std::size_t>(h.measureColumn);
+        height = std::max(height, WrappedCellHeight(s, table.Text(row, c), table.columns[c]));
     }
+    // A header is never cut: its row grows to the tallest wrapped header.
+    if (row == 0) {
+        for (std::size_t c = 0; c < table.columns.size() && c < table.rows[0].cells.size(); ++c)
+            if (IsWrapped(table.rows[0].cells[c].kind))
+                height = std::max(height, WrappedCellHeight(s, table.Text(0, c), table.columns[c]));
+    }
+    s.RestoreState();
     return height;
 }
 
@@ -154,10 +203,12 @@ Bands BandsOf(Surface& s, const UserSettings& settings) {
 ReportPlan PlanReport(Surface& measure, const ListingTable& table, const UserSettings& settings, Size page) {
     ReportPlan plan;
     const CellFonts fonts = CellFontsOf(settings);
-    for (const auto& column : table.columns)
-        plan.columnWidths.push_back(GridUnitsToTenths(column.width > 0 ? column.width : kDefaultColumnUnits));
-    for (std::size_t r = 0; r < table.rows.size(); ++r)
-        plan.rowHeights.push_back(RowHeightTenths(measure, table, r, fonts));
+    ListingTable fitted = table;
+    FitColumnsToHeaders(measure, fitted, fonts);
+    for (const auto& column : fitted.columns)
+        plan.columnWidths.push_back(GridUnitsToTenths(ColumnUnits(column)));
+    for (std::size_t r = 0; r < fitted.rows.size(); ++r)
+        plan.rowHeights.push_back(RowHeightTenths(measure, fitted, r, fonts));
 
     const PageMargins& m = settings.margins;
     const Bands bands = BandsOf(measure, settings);

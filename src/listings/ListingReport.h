@@ -32,7 +32,12 @@ CellFonts CellFontsOf(const UserSettings& settings);
 void DrawListingCell(Surface& surface, const ListingCell& cell, const Rect& r, const CellFonts& fonts,
                      const CSymbolLibrary& library);
 
-// The height of a row in 0.1 mm, measured with the listing font where the row asks for it.
+// Widens the columns (grid units) whose header has a word longer than the cell's line, measured
+// in the listing font, so that headers wrap between words only.
+void FitColumnsToHeaders(Surface& measure, ListingTable& table, const CellFonts& fonts);
+
+// The height of a row in 0.1 mm, measured with the listing font where the row asks for it; the
+// header row is at least as high as its wrapped headers need.
 std::int32_t RowHeightTenths(Surface& surface, const ListingTable& table, std::size_t row,
                              const CellFonts& fonts);
 
@@ -51,8 +56,8 @@ struct ReportPlan {
 };
 
 // Pages of size page (0.1 mm) less the settings' margins, with room for the page header and
-// footer. Columns wider than the page get a page of their own; rows taller than the page are
-// cut at its end.
+// footer; columns are widened for their headers as on screen. Columns wider than the page get a page of their
+// own; rows taller than the page are cut at its end.
 ReportPlan PlanReport(Surface& measure, const ListingTable& table, const UserSettings& settings, Size page);
 
 // One page, its top-left paper corner at (0, 0) and the page at negative y: the header text

@@ -52,9 +52,16 @@ DataDirectories DataDirectories::OfThisProgram() {
     return {ProgramDirectory(), ORVANE_DATA_DIR, UserDataDirectory()};
 }
 
-std::string DataFileToRead(const DataDirectories& dirs, std::string_view name) {
+std::vector<std::string> DataFilePlaces(const DataDirectories& dirs) {
+    std::vector<std::string> places;
     for (const std::string* dir : {&dirs.user, &dirs.program, &dirs.installed})
-        if (!dir->empty() && IsFile(Join(*dir, name))) return Join(*dir, name);
+        if (!dir->empty()) places.push_back(*dir);
+    return places;
+}
+
+std::string DataFileToRead(const DataDirectories& dirs, std::string_view name) {
+    for (const std::string& dir : DataFilePlaces(dirs))
+        if (IsFile(Join(dir, name))) return Join(dir, name);
     return Join(dirs.program, name);
 }
 

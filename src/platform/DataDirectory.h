@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct DataDirectories {
     std::string program;   // directory of the running program
@@ -14,6 +15,10 @@ struct DataDirectories {
     // $XDG_DATA_HOME/orvane or ~/.local/share/orvane.
     static DataDirectories OfThisProgram();
 };
+
+// The folders a data file is looked for in, in the order they are tried (the ones that are
+// not known left out).
+std::vector<std::string> DataFilePlaces(const DataDirectories& dirs);
 
 // The file to read: the person's own copy once there is one (edits go there when the
 // program's directory is not writable), else the program's, else the installed one. When

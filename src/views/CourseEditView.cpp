@@ -132,7 +132,7 @@ CourseEditView::CourseEditView(CVudazezDoc& doc, CCourse& record, QWidget* paren
     }
     insert_ = new QPushButton(tr("&Insert ->"), this);
     insert_->setObjectName(QStringLiteral("insert"));
-    delete_ = new QPushButton(tr("<- &Delete"), this);
+    delete_ = new QPushButton(tr("<- De&lete"), this);
     delete_->setObjectName(QStringLiteral("delete"));
     entries_ = new QListWidget(this);
     entries_->setObjectName(QStringLiteral("entries"));

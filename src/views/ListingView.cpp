@@ -3,6 +3,7 @@
 #include "views/ListingView.h"
 
 #include "app/AppContext.h"
+#include "cards/Punches.h"
 #include "listings/ListingReport.h"
 #include "listings/Listings.h"
 #include "model/VudazezDoc.h"
@@ -12,6 +13,7 @@
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -98,24 +100,39 @@ ListingView::ListingView(ListingTable table, std::string eventName, AppContext& 
     grid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
     layout->addWidget(grid_);
 
-    // Widths and heights in grid units, measured rows with the listing font as printed.
-    const double scale = logicalDpiX() / 96.0;
-    for (std::size_t c = 0; c < table_.columns.size(); ++c) {
-        const int units = table_.columns[c].width > 0 ? table_.columns[c].width : kDefaultColumnUnits;
-        grid_->setColumnWidth(static_cast<int>(c), static_cast<int>(std::lround(units * scale)));
-    }
+    // Widths and heights in grid units, measured with the listing font as printed: columns
+    // widened for their headers, rows as tall as their measured text.
     QImage probe(1, 1, QImage::Format_RGB32);
     probe.setDotsPerMeterX(static_cast<int>(std::lround(logicalDpiX() / 0.0254)));
     probe.setDotsPerMeterY(static_cast<int>(std::lround(logicalDpiY() / 0.0254)));
     QPainter measurePainter(&probe);
     PainterSurface measure(measurePainter);
     const CellFonts fonts = CellFontsOf(app_.settings);
+    FitColumnsToHeaders(measure, table_, fonts);
+    const double scale = logicalDpiX() / 96.0;
+    for (std::size_t c = 0; c < table_.columns.size(); ++c) {
+        const int units = table_.columns[c].width > 0 ? table_.columns[c].width : kDefaultColumnUnits;
+        grid_->setColumnWidth(static_cast<int>(c), static_cast<int>(std::lround(units * scale)));
+    }
     for (std::size_t r = 0; r < table_.rows.size(); ++r) {
         const std::int32_t tenths = RowHeightTenths(measure, table_, r, fonts);
         grid_->setRowHeight(static_cast<int>(r),
                             static_cast<int>(std::lround(tenths * 96.0 / 254.0 * scale)));
     }
     resize(std::min(1000, grid_->horizontalHeader()->length() + 30), 500);
+}
+
+void ListingView::SetNote(const QString& note) {
+    if (!note_) {
+        note_ = new QLabel(this);
+        note_->setObjectName(QStringLiteral("note"));
+        note_->setWordWrap(true);
+        note_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        note_->setMargin(6);
+        static_cast<QVBoxLayout*>(layout())->insertWidget(0, note_);
+    }
+    note_->setText(note);
+    note_->setVisible(!note.isEmpty());
 }
 
 int ListingView::RowHeightPixels(int row) const {
@@ -173,8 +190,10 @@ void RegisterListingWindows(AppContext& app) {
                                  return new ListingView(build(doc), doc.GetName(), app);
                              });
     }
-    app.windows.Register(WindowKind::PunchOverview, FrameKind::Sizable,
-                         [&app](CVudazezDoc& doc, COrvaneObject*) {
-                             return new ListingView(listings::PunchOverview(app.punches), doc.GetName(), app);
-                         });
+    app.windows.Register(
+        WindowKind::PunchOverview, FrameKind::Sizable, [&app](CVudazezDoc& doc, COrvaneObject*) {
+            auto* view = new ListingView(listings::PunchOverview(app.punches), doc.GetName(), app);
+            view->SetNote(QString::fromStdString(EmptyPunchesNote(app.punches, app.dataDirectories)));
+            return view;
+        });
 }

@@ -11,6 +11,7 @@
 #include <functional>
 
 class CVudazezDoc;
+class QLabel;
 class QTableView;
 struct AppContext;
 
@@ -22,6 +23,8 @@ public:
 
     const ListingTable& Table() const { return table_; }
     QTableView& Grid() const { return *grid_; }
+    // A line above the grid that says why it shows what it shows; hidden when empty.
+    void SetNote(const QString& note);
     // Row height in pixels as the grid shows it.
     int RowHeightPixels(int row) const;
 
@@ -34,6 +37,7 @@ private:
     std::string eventName_;
     AppContext& app_;
     QTableView* grid_ = nullptr;
+    QLabel* note_ = nullptr;
 };
 
 // Registers the seven listing windows (controls, courses, classes, relations, variations,

@@ -4,9 +4,12 @@
 #include "app/WindowKinds.h"
 #include "cards/Punches.h"
 #include "descriptions/SymbolLibrary.h"
+#include "listings/ListingReport.h"
 #include "model/VudazezDoc.h"
 #include "platform/DataDirectory.h"
+#include "platform/Strings.h"
 #include "platform/UserSettings.h"
+#include "platform/qt/PainterSurface.h"
 #include "platform/qt/QtSettingsStore.h"
 
 #include "app/TestApp.h"
@@ -14,11 +17,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cmath>
+#include <sstream>
 
 namespace {
 
@@ -89,6 +98,70 @@ TEST_F(ListingViewTest, EachListingShowsItsCellsAndRowHeights) {
     EXPECT_EQ(courses->RowHeightPixels(0), 40) << "the header row is two default rows";
     EXPECT_GE(courses->RowHeightPixels(1), 20);
     EXPECT_EQ(area.subWindowList().size(), 7) << "opening again activates the open window";
+}
+
+// On screen as on paper: each word of a header fits on a line of its column, in every language,
+// so headers wrap between words, and the header row shows the whole header.
+TEST_F(ListingViewTest, HeadersWrapBetweenWordsInEveryLanguage) {
+    const std::int32_t margin = GridUnitsToTenths(2);
+    const auto tenths = [](int pixels) {
+        return static_cast<std::int32_t>(std::lround(pixels * 254 / 96.0));
+    };
+    QImage probe(1, 1, QImage::Format_RGB32);
+    probe.setDotsPerMeterX(static_cast<int>(std::lround(96 / 0.0254)));
+    probe.setDotsPerMeterY(static_cast<int>(std::lround(96 / 0.0254)));
+    QPainter painter(&probe);
+    PainterSurface s(painter);
+    s.SetFont(CellFontsOf(settings).text);
+    for (const Language language : {Language::English, Language::Danish, Language::German}) {
+        Strings::SetLanguage(language);
+        for (const WindowKind kind :
+             {WindowKind::ControlsListing, WindowKind::CoursesListing, WindowKind::ClassesListing,
+              WindowKind::Relations, WindowKind::CourseVariations, WindowKind::TeamCombinations,
+              WindowKind::PunchOverview}) {
+            ListingView* view = Open(kind);
+            ASSERT_NE(view, nullptr);
+            SCOPED_TRACE(view->windowTitle().toStdString());
+            const ListingTable& table = view->Table();
+            for (std::size_t c = 0; c < table.columns.size(); ++c) {
+                const ListingCell& header = table.rows[0].cells[c];
+                if (header.kind != CellKind::HeaderCentred) continue;
+                const std::int32_t width = tenths(view->Grid().columnWidth(static_cast<int>(c))) - 2 * margin;
+                const std::int32_t line = s.WrappedTextHeight("x", width);
+                std::istringstream words(header.text);
+                for (std::string word; words >> word;)
+                    EXPECT_EQ(s.WrappedTextHeight(word, width), line) << "\"" << word << "\" is broken";
+                const std::int32_t needed = s.WrappedTextHeight(header.text, width) + 2 * margin;
+                EXPECT_GE(view->RowHeightPixels(0), std::lround(needed * 96 / 254.0))
+                    << "\"" << header.text << "\" is cut";
+            }
+            delete view->parentWidget();
+        }
+    }
+    Strings::SetLanguage(Language::English);
+}
+
+// The punches are the installation's: without a punch file the window says where it is looked for.
+TEST_F(ListingViewTest, AnEmptyPunchesListingSaysWherePunchesDatIsLookedFor) {
+    dirs = {dir.filePath("program").toStdString(), dir.filePath("installed").toStdString(),
+            dir.filePath("user").toStdString()};
+    ListingView* view = Open(WindowKind::PunchOverview);
+    ASSERT_NE(view, nullptr);
+    auto* note = view->findChild<QLabel*>(QStringLiteral("note"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(),
+              QStringLiteral("There are no predefined punches: PUNCHES.DAT was not found.\n"
+                             "PUNCHES.DAT is looked for in these folders, in this order:\n%1\n%2\n%3")
+                  .arg(dir.filePath("user"), dir.filePath("program"), dir.filePath("installed")));
+    delete view->parentWidget(); // the table forgets it
+
+    punches.Add({"31", PunchPattern(PunchPattern::kConventionalBytes)});
+    view = Open(WindowKind::PunchOverview);
+    ASSERT_NE(view, nullptr);
+    note = view->findChild<QLabel*>(QStringLiteral("note"));
+    EXPECT_TRUE(!note || !note->isVisible());
+    EXPECT_EQ(Cell(*view, 1, 0), "31");
 }
 
 TEST_F(ListingViewTest, AListingOutlivesTheRecordsBehindIt) {

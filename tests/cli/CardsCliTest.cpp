@@ -1,10 +1,13 @@
 #include "CliFixture.h"
 #include "cards/Punches.h"
 #include "model/EventBuilder.h"
+#include "platform/DataDirectory.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -51,8 +54,58 @@ TEST_F(CardsCliTest, PredefinedPunchesListing) {
 
     ASSERT_EQ(Run({"listing", "punches", "--punches", Path("PUNCHES.DAT")}), 0) << err.str();
     EXPECT_EQ(out.str(), "\tPunch pattern\n31\t0 80\n32\t\n");
+    EXPECT_EQ(err.str(), "");
     ASSERT_EQ(Run({"listing", "punches", "--punches", Path("missing.dat")}), 0);
     EXPECT_EQ(out.str(), "\tPunch pattern\n") << "a missing file is an empty set";
+}
+
+// XDG_DATA_HOME, the person's data folder, set for as long as it lives.
+class DataHome {
+public:
+    explicit DataHome(const std::string& dir) {
+        if (const char* was = std::getenv("XDG_DATA_HOME")) old_ = was;
+        ::setenv("XDG_DATA_HOME", dir.c_str(), 1);
+    }
+    ~DataHome() { old_ ? ::setenv("XDG_DATA_HOME", old_->c_str(), 1) : ::unsetenv("XDG_DATA_HOME"); }
+
+private:
+    std::optional<std::string> old_;
+};
+
+// An empty listing says why on standard error: the file holds no punch, cannot be read, or is
+// not there, and then where PUNCHES.DAT is looked for.
+TEST_F(CardsCliTest, AnEmptyPunchesListingSaysWhy) {
+    WriteBytes("empty.dat", {0, 0});
+    WriteBytes("broken.dat", {5, 0, 1});
+    const std::pair<std::string, std::string> named[] = {
+        {"missing.dat", "There are no predefined punches: " + Path("missing.dat") + " was not found.\n"},
+        {"empty.dat", "There are no predefined punches: " + Path("empty.dat") + " holds none.\n"},
+        {"broken.dat", "There are no predefined punches: " + Path("broken.dat") + " could not be read.\n"},
+    };
+    for (const auto& [file, note] : named) {
+        ASSERT_EQ(Run({"listing", "punches", "--punches", Path(file)}), 0) << file;
+        EXPECT_EQ(out.str(), "\tPunch pattern\n");
+        EXPECT_EQ(err.str(), note);
+    }
+
+    // Without --punches: the person's folder, the program's, the installed one.
+    const DataDirectories dirs = DataDirectories::OfThisProgram();
+    {
+        const DataHome home(Path("data"));
+        ASSERT_EQ(Run({"listing", "punches"}), 0);
+    }
+    EXPECT_EQ(err.str(), "There are no predefined punches: PUNCHES.DAT was not found.\n"
+                         "PUNCHES.DAT is looked for in these folders, in this order:\n" +
+                             Path("data") + "/orvane\n" + dirs.program + "\n" + dirs.installed + "\n");
+
+    std::filesystem::create_directories(dir / "data" / "orvane");
+    WriteBytes("data/orvane/PUNCHES.DAT", {0, 0});
+    {
+        const DataHome home(Path("data"));
+        ASSERT_EQ(Run({"listing", "punches", "--pdf", Path("punches.pdf")}), 0);
+    }
+    EXPECT_EQ(err.str(),
+              "There are no predefined punches: " + Path("data/orvane/PUNCHES.DAT") + " holds none.\n");
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -128,6 +131,22 @@ TEST_F(CliTest, BundledExampleIsBuiltFromItsJson) {
     ASSERT_EQ(Run({"build", src + "/examples/forest-cup.json", Path("example.wcd")}), 0) << err.str();
     EXPECT_EQ(ReadWholeFile(Path("example.wcd")), ReadWholeFile(src + "/examples/forest-cup.wcd"))
         << "examples/forest-cup.wcd is out of date: rebuild it with orvane-cli build";
+}
+
+// The user guide names only commands the tool has.
+TEST_F(CliTest, TheUserGuideNamesOnlyCommandsOfTheTool) {
+    std::ifstream file(ORVANE_SOURCE_DIR "/docs/user-guide.md");
+    const std::string guide((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(Run({"--help"}), 0);
+    const std::string usage = out.str();
+    const std::regex command("orvane-cli ([a-z-]+)");
+    int named = 0;
+    for (auto it = std::sregex_iterator(guide.begin(), guide.end(), command); it != std::sregex_iterator();
+         ++it) {
+        ++named;
+        EXPECT_NE(usage.find("\n  " + (*it)[1].str() + " "), std::string::npos) << (*it)[1].str();
+    }
+    EXPECT_GE(named, 10);
 }
 
 } // namespace

@@ -87,6 +87,7 @@ TEST(ListingCliTest, ReportsPrintToPdf) {
     EXPECT_NE(text.find("Forest Cup 2026 - Middle distance\nAll courses listing"), std::string::npos) << text;
     EXPECT_NE(text.find("Page: 1"), std::string::npos);
     EXPECT_NE(text.find("Relay"), std::string::npos);
+    EXPECT_NE(text.find("Competitors\nestimate"), std::string::npos) << "the header wraps between its words";
 }
 
 TEST(ListingCliTest, UnknownKindOrUnreadableFileGivesStatus2) {

@@ -114,7 +114,7 @@ SymbolDialog::SymbolDialog(const CSymbol& symbol, const CSymbolLibrary* library,
     scaleForm->addRow(tr("&X :"), scaleX_);
     scaleForm->addRow(tr("&Y :"), scaleY_);
 
-    auto* apply = new QPushButton(tr("&Apply scale"));
+    auto* apply = new QPushButton(tr("Apply s&cale"));
     apply->setObjectName("applyScale");
     auto* enlarge = new QPushButton(tr("En&large"));
     enlarge->setObjectName("enlarge");
