@@ -175,7 +175,7 @@ void CVudazezDoc::Load(const std::vector<std::uint8_t>& bytes) {
         ReadList<CClass>(ar, v, *this, &CVudazezDoc::AddLoadedClass);
         SortLists();
         ClearControlCache();
-        modified_ = false;
+        undo_.Clear();
     } catch (...) {
         DeleteContents();
         throw;

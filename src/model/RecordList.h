@@ -35,6 +35,19 @@ public:
         return items_.back().get();
     }
 
+    // Puts a record back where it stood (undoing a removal); past the end means at the end.
+    T* InsertAt(std::size_t index, std::unique_ptr<T> r) {
+        index = std::min(index, items_.size());
+        items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(index), std::move(r));
+        return items_[index].get();
+    }
+    // The record's position, or size() when it is not in the list.
+    std::size_t IndexOf(const T* r) const {
+        const auto it =
+            std::find_if(items_.begin(), items_.end(), [r](const auto& p) { return p.get() == r; });
+        return static_cast<std::size_t>(it - items_.begin());
+    }
+
     std::unique_ptr<T> Remove(const T* r) {
         const auto it =
             std::find_if(items_.begin(), items_.end(), [r](const auto& p) { return p.get() == r; });

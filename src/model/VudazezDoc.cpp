@@ -1,6 +1,7 @@
 // Event document: lookups, record life cycle, settings and notification.
 #include "model/VudazezDoc.h"
 
+#include "model/EventCommands.h"
 #include "model/Hints.h"
 #include "platform/PersonInterface.h"
 #include "platform/Strings.h"
@@ -43,9 +44,95 @@ void CVudazezDoc::OpenEditor(COrvaneObject& record) {
     if (windows_) windows_->OpenEditor(record);
 }
 
-void CVudazezDoc::Changed(int hint) {
-    SetModifiedFlag();
-    UpdateAllViews(hint);
+void CVudazezDoc::Execute(std::unique_ptr<EventCommand> change) {
+    if (!change) return;
+    change->Apply(*this);
+    if (step_)
+        step_->Add(std::move(change));
+    else
+        undo_.Push(std::move(change));
+}
+
+void CVudazezDoc::BeginStep(std::string name) {
+    if (stepDepth_++ == 0) step_ = std::make_unique<CommandGroup>(std::move(name));
+}
+
+void CVudazezDoc::EndStep() {
+    if (stepDepth_ == 0 || --stepDepth_ > 0) return;
+    if (auto step = CommandGroup::Finish(std::move(step_))) undo_.Push(std::move(step));
+}
+
+bool CVudazezDoc::Undo() {
+    return stepDepth_ == 0 && undo_.Undo(*this);
+}
+
+bool CVudazezDoc::Redo() {
+    return stepDepth_ == 0 && undo_.Redo(*this);
+}
+
+namespace {
+template <class T> struct Kind;
+template <> struct Kind<CControl> {
+    static constexpr int added = HintControlAdded, deleted = HintControlDeleted;
+};
+template <> struct Kind<CCourse> {
+    static constexpr int added = HintCourseAdded, deleted = HintCourseDeleted;
+};
+template <> struct Kind<CClass> {
+    static constexpr int added = HintClassAdded, deleted = HintClassDeleted;
+};
+
+std::string Named(int nameId, const std::string& record) {
+    return Strings::Format(nameId, {record});
+}
+} // namespace
+
+template <> RecordList<CControl>& CVudazezDoc::ListOf<CControl>() { return controls_; }
+template <> RecordList<CCourse>& CVudazezDoc::ListOf<CCourse>() { return courses_; }
+template <> RecordList<CClass>& CVudazezDoc::ListOf<CClass>() { return classes_; }
+
+template <class T> void CVudazezDoc::PutRecord(std::size_t index, std::unique_ptr<T> r) {
+    T* added = ListOf<T>().InsertAt(index, std::move(r));
+    ClearControlCache();
+    UpdateAllViews(Kind<T>::added, added);
+}
+
+template <class T> std::unique_ptr<T> CVudazezDoc::TakeRecord(T& r, bool closeEditors) {
+    auto owned = ListOf<T>().Remove(&r);
+    ClearControlCache();
+    UpdateAllViews(Kind<T>::deleted, &r);
+    // Editors have let go of the record when told; now their windows go.
+    if (closeEditors && windows_) windows_->CloseEditors(r);
+    return owned;
+}
+
+template <class T> void CVudazezDoc::RecordChanged(T& r) {
+    ClearControlCache();
+    UpdateAllViews(HintRecordChanged, &r);
+}
+
+template void CVudazezDoc::PutRecord(std::size_t, std::unique_ptr<CControl>);
+template void CVudazezDoc::PutRecord(std::size_t, std::unique_ptr<CCourse>);
+template void CVudazezDoc::PutRecord(std::size_t, std::unique_ptr<CClass>);
+template std::unique_ptr<CControl> CVudazezDoc::TakeRecord(CControl&, bool);
+template std::unique_ptr<CCourse> CVudazezDoc::TakeRecord(CCourse&, bool);
+template std::unique_ptr<CClass> CVudazezDoc::TakeRecord(CClass&, bool);
+template void CVudazezDoc::RecordChanged(CControl&);
+template void CVudazezDoc::RecordChanged(CCourse&);
+template void CVudazezDoc::RecordChanged(CClass&);
+
+template <class M> void CVudazezDoc::SetField(int nameId, M CVudazezDoc::*field, M value, int hint) {
+    Execute(std::make_unique<FieldChange<M>>(Strings::text(nameId), field, std::move(value), hint));
+}
+
+void CVudazezDoc::StoreRecord(CControl& r, const CControl& contents) {
+    Execute(std::make_unique<RecordContents<CControl>>(Named(62409, r.GetName(false)), r, contents));
+}
+void CVudazezDoc::StoreRecord(CCourse& r, const CCourse& contents) {
+    Execute(std::make_unique<RecordContents<CCourse>>(Named(62410, r.GetName(false)), r, contents));
+}
+void CVudazezDoc::StoreRecord(CClass& r, const CClass& contents) {
+    Execute(std::make_unique<RecordContents<CClass>>(Named(62411, r.GetName(false)), r, contents));
 }
 
 void CVudazezDoc::ClearControlCache() {
@@ -81,82 +168,78 @@ void CVudazezDoc::SortLists() {
 }
 
 template <class T>
-T* CVudazezDoc::Create(RecordList<T>& list, std::string_view name, int existsMessage, int hint,
-                       int* refusal) {
+T* CVudazezDoc::Create(std::string_view name, int existsMessage, int nameId, int* refusal) {
     if (refusal) *refusal = 0;
     const std::string trimmed = utf8::Trim(name);
     if (trimmed.empty()) return nullptr;
     auto r = std::make_unique<T>(this);
     r->SetName(trimmed);
-    if (list.Find(r->GetName(false))) {
+    if (ListOf<T>().Find(r->GetName(false))) {
         if (refusal) *refusal = existsMessage;
         return nullptr;
     }
-    T* added = list.InsertHead(std::move(r));
-    ClearControlCache();
     // A new record is a change the person must not lose by closing without a prompt.
-    SetModifiedFlag();
-    UpdateAllViews(hint, added);
+    T* added = r.get();
+    Execute(RecordPresence<T>::Insert(Named(nameId, added->GetName(false)), std::move(r), 0));
     added->Edit();
     return added;
 }
 
 CControl* CVudazezDoc::CreateControl(std::string_view code, int* refusal) {
-    return Create(controls_, code, Strings::ControlExists, HintControlAdded, refusal);
+    return Create<CControl>(code, Strings::ControlExists, 62400, refusal);
 }
 CCourse* CVudazezDoc::CreateCourse(std::string_view name, int* refusal) {
-    return Create(courses_, name, Strings::CourseExists, HintCourseAdded, refusal);
+    return Create<CCourse>(name, Strings::CourseExists, 62401, refusal);
 }
 CClass* CVudazezDoc::CreateClass(std::string_view name, int* refusal) {
-    return Create(classes_, name, Strings::ClassExists, HintClassAdded, refusal);
+    return Create<CClass>(name, Strings::ClassExists, 62402, refusal);
 }
 
 template <class T>
-T* CVudazezDoc::Paste(RecordList<T>& list, std::unique_ptr<T> r, NameRequest what, int hint) {
+T* CVudazezDoc::Paste(std::unique_ptr<T> r, NameRequest what, int nameId) {
     if (!r) return nullptr;
     // An empty name would be lost on the next load, so it is asked again like a taken one.
-    while (utf8::Trim(r->GetName(false)).empty() || list.Find(r->GetName(false))) {
+    while (utf8::Trim(r->GetName(false)).empty() || ListOf<T>().Find(r->GetName(false))) {
         auto renamed = Person().AskName(what, r->GetName(false));
         if (!renamed) return nullptr; // discarded
         r->SetName(*renamed);
     }
-    T* added = list.InsertHead(std::move(r));
-    ClearControlCache();
-    SetModifiedFlag();
-    UpdateAllViews(hint, added);
+    T* added = r.get();
+    Execute(RecordPresence<T>::Insert(Named(nameId, added->GetName(false)), std::move(r), 0));
     return added;
 }
 
 CControl* CVudazezDoc::PasteControl(std::unique_ptr<CControl> r) {
-    return Paste(controls_, std::move(r), NameRequest::PasteControl, HintControlAdded);
+    return Paste(std::move(r), NameRequest::PasteControl, 62403);
 }
 CCourse* CVudazezDoc::PasteCourse(std::unique_ptr<CCourse> r) {
-    return Paste(courses_, std::move(r), NameRequest::PasteCourse, HintCourseAdded);
+    return Paste(std::move(r), NameRequest::PasteCourse, 62404);
 }
 CClass* CVudazezDoc::PasteClass(std::unique_ptr<CClass> r) {
-    return Paste(classes_, std::move(r), NameRequest::PasteClass, HintClassAdded);
+    return Paste(std::move(r), NameRequest::PasteClass, 62405);
 }
 
-template <class T>
-bool CVudazezDoc::Remove(RecordList<T>& list, T& r, bool confirm, int questionId, int hint) {
+template <class T> bool CVudazezDoc::Remove(T& r, bool confirm, int questionId, int nameId) {
     if (confirm && !Person().AskYesNo(Strings::Format(questionId, {r.GetName(false)}))) return false;
+    // Edits still open on the record are stored first, and go with the delete as one step.
+    BeginStep(Named(nameId, r.GetName(false)));
     if (windows_) windows_->CloseEditors(r);
-    auto owned = list.Remove(&r);
-    if (!owned) return false;
-    ClearControlCache();
-    UpdateAllViews(hint, owned.get());
-    SetModifiedFlag();
-    return true; // the record is destroyed here
+    // An editor that stored the record blank has deleted it already.
+    const std::size_t index = ListOf<T>().IndexOf(&r);
+    const bool there = index < ListOf<T>().size();
+    if (there) Execute(RecordPresence<T>::Remove(Named(nameId, r.GetName(false)), r, index));
+    EndStep();
+    return there; // the record now lives on only in the undo history
 }
 
 bool CVudazezDoc::DeleteRecord(CControl& r, bool confirm) {
-    return Remove(controls_, r, confirm, Strings::DeleteControlQuestion, HintControlDeleted);
+    return Remove(r, confirm, Strings::DeleteControlQuestion, 62406);
 }
 bool CVudazezDoc::DeleteRecord(CCourse& r, bool confirm) {
-    return Remove(courses_, r, confirm, Strings::DeleteCourseQuestion, HintCourseDeleted);
+    return Remove(r, confirm, Strings::DeleteCourseQuestion, 62407);
 }
 bool CVudazezDoc::DeleteRecord(CClass& r, bool confirm) {
-    return Remove(classes_, r, confirm, Strings::DeleteClassQuestion, HintClassDeleted);
+    return Remove(r, confirm, Strings::DeleteClassQuestion, 62408);
 }
 
 std::optional<std::string> CVudazezDoc::SubstituteControlCode(const CControl& control,
@@ -183,21 +266,20 @@ std::optional<std::string> CVudazezDoc::SubstituteControlCode(const CControl& co
     // An empty old code would turn every empty branch into the new code.
     const std::string oldCode = control.Code();
     if (!oldCode.empty()) {
-        bool changed = false;
-        const auto replace = [&](std::string& s) {
-            if (s == oldCode) {
-                s = code;
-                changed = true;
-            }
-        };
+        BeginStep(Named(62412, oldCode));
         for (const auto& c : courses_) {
-            replace(c->start);
-            replace(c->finish);
-            for (auto& e : c->entries)
+            CCourse next = *c;
+            const auto replace = [&](std::string& s) {
+                if (s == oldCode) s = code;
+            };
+            replace(next.start);
+            replace(next.finish);
+            for (auto& e : next.entries)
                 for (auto& b : e.codes)
                     replace(b);
+            if (!(next == *c)) StoreRecord(*c, next);
         }
-        if (changed) Changed(HintRefresh);
+        EndStep();
     }
     ClearControlCache();
     return code;
@@ -214,26 +296,29 @@ CClass* CVudazezDoc::AddLoadedClass(std::unique_ptr<CClass> r) {
     return classes_.Append(std::move(r));
 }
 
+namespace {
+constexpr int kEventData = 62413;
+constexpr int kEventSettings = 62414;
+} // namespace
+
 void CVudazezDoc::SetName(const std::string& name) {
-    name_ = name;
-    Changed();
+    SetField(kEventData, &CVudazezDoc::name_, name);
 }
 
 void CVudazezDoc::SetMapScale(std::int32_t scale) {
-    mapScale_ = scale;
-    Changed();
+    SetField(kEventData, &CVudazezDoc::mapScale_, scale);
 }
 
 void CVudazezDoc::SetEventDescription(const std::string& name, std::int32_t mapScale) {
-    name_ = name;
-    mapScale_ = mapScale;
-    Changed();
+    BeginStep(Strings::text(kEventData));
+    SetField(kEventData, &CVudazezDoc::name_, name, -1);
+    SetField(kEventData, &CVudazezDoc::mapScale_, mapScale);
+    EndStep();
 }
 
 void CVudazezDoc::SetPageOrigin(Point p) {
     if (p == pageOrigin_) return;
-    pageOrigin_ = p;
-    Changed();
+    SetField(kEventSettings, &CVudazezDoc::pageOrigin_, p);
 }
 
 void CVudazezDoc::SetMapLink(std::uint8_t kind, const std::string& file, std::int32_t resX, std::int32_t resY,
@@ -245,81 +330,71 @@ void CVudazezDoc::SetMapLink(std::uint8_t kind, const std::string& file, std::in
     next.resolutionY = resY;
     next.bounds = bounds;
     if (next == map_) return;
-    map_ = next;
-    Changed();
+    SetField(kEventSettings, &CVudazezDoc::map_, next);
 }
 
 void CVudazezDoc::SetMapTopLeft(Point p) {
     if (p == map_.topLeft) return;
-    map_.topLeft = p;
-    Changed();
+    MapLink next = map_;
+    next.topLeft = p;
+    SetField(kEventSettings, &CVudazezDoc::map_, next);
 }
 
 void CVudazezDoc::SetCardOption(std::uint8_t v) {
-    cardOption_ = v;
-    Changed();
+    SetField(kEventSettings, &CVudazezDoc::cardOption_, v);
 }
 
 void CVudazezDoc::SetCardDimensions(const CCardDimensions& d) {
-    card_ = d;
-    Changed();
+    SetField(kEventSettings, &CVudazezDoc::card_, d);
 }
 
 void CVudazezDoc::SetLayoutEditorSetting(std::int32_t v) {
-    layoutEditorSetting_ = v;
-    Changed();
+    SetField(kEventSettings, &CVudazezDoc::layoutEditorSetting_, v);
 }
 
 void CVudazezDoc::SetDescriptionsWhenPrinting(std::int32_t v) {
-    descriptionsWhenPrinting_ = v;
-    Changed();
+    SetField(kEventSettings, &CVudazezDoc::descriptionsWhenPrinting_, v);
 }
 
 void CVudazezDoc::SetPrintMap(std::int32_t v) {
-    printMap_ = v;
-    Changed();
+    SetField(kEventSettings, &CVudazezDoc::printMap_, v);
 }
 
 void CVudazezDoc::SetDescriptionsWhenPlotting(std::int32_t v) {
-    descriptionsWhenPlotting_ = v;
-    Changed();
+    SetField(kEventSettings, &CVudazezDoc::descriptionsWhenPlotting_, v);
 }
 
 void CVudazezDoc::SetDescriptionsOrigin(Point p) {
     if (p == descriptionsOrigin_) return;
-    descriptionsOrigin_ = p;
-    Changed();
+    SetField(kEventSettings, &CVudazezDoc::descriptionsOrigin_, p);
 }
 
 void CVudazezDoc::SetDescriptionsBoxWidth(std::int32_t mm) {
     if (mm == descriptionsBoxWidth_) return;
-    descriptionsBoxWidth_ = mm;
-    Changed();
+    SetField(kEventSettings, &CVudazezDoc::descriptionsBoxWidth_, mm);
 }
 
 void CVudazezDoc::SetDescriptionSettings(bool whenPrinting, bool whenPlotting, Point origin,
                                          std::int32_t boxWidth) {
-    descriptionsWhenPrinting_ = whenPrinting ? 1 : 0;
-    descriptionsWhenPlotting_ = whenPlotting ? 1 : 0;
-    descriptionsOrigin_ = origin;
-    descriptionsBoxWidth_ = boxWidth;
-    SetModifiedFlag();
-    UpdateAllViews(HintDescriptionSettings);
+    // One notice, with the description settings hint, after all four are in.
+    BeginStep(Strings::text(kEventSettings));
+    SetField(kEventSettings, &CVudazezDoc::descriptionsWhenPrinting_, std::int32_t{whenPrinting ? 1 : 0}, -1);
+    SetField(kEventSettings, &CVudazezDoc::descriptionsWhenPlotting_, std::int32_t{whenPlotting ? 1 : 0}, -1);
+    SetField(kEventSettings, &CVudazezDoc::descriptionsOrigin_, origin, -1);
+    SetField(kEventSettings, &CVudazezDoc::descriptionsBoxWidth_, boxWidth, int{HintDescriptionSettings});
+    EndStep();
 }
 
 void CVudazezDoc::SetPlotAlignment(std::int32_t v) {
-    plotAlignment_ = v;
-    Changed();
+    SetField(kEventSettings, &CVudazezDoc::plotAlignment_, v);
 }
 
 void CVudazezDoc::SetPlotPoint(Point p) {
-    plotPoint_ = p;
-    Changed();
+    SetField(kEventSettings, &CVudazezDoc::plotPoint_, p);
 }
 
 void CVudazezDoc::SetPlotTransform(const PlotTransform& t) {
-    plotTransform_ = t;
-    Changed();
+    SetField(kEventSettings, &CVudazezDoc::plotTransform_, t);
 }
 
 void CVudazezDoc::RemoveInvalidMapObjects() {
@@ -357,5 +432,5 @@ void CVudazezDoc::DeleteContents() {
     outOfBounds_.clear();
     legs_.clear();
     fileVersion_ = kCurrentVersion;
-    modified_ = false;
+    undo_.Clear();
 }

@@ -5,6 +5,7 @@
 #include "cards/CardDimensions.h"
 #include "model/Class.h"
 #include "model/Control.h"
+#include "model/EventCommand.h"
 #include "model/Course.h"
 #include "model/MapLink.h"
 #include "model/MapObjects.h"
@@ -21,6 +22,9 @@
 #include <vector>
 
 class IConsistencyWindow;
+template <class T> class RecordPresence;
+template <class T> class RecordContents;
+template <class M> class FieldChange;
 class ISymbolLookup;
 class IViewObserver;
 class IWindowOpener;
@@ -55,8 +59,24 @@ public:
     // is one (errors leave it open with message 88), else directly. True when all is well.
     bool CheckBeforePrinting(bool checkClasses);
 
-    bool IsModified() const { return modified_; }
-    void SetModifiedFlag(bool modified = true) { modified_ = modified; }
+    // Modified while the event differs from the one last loaded or saved; undoing back to
+    // that state makes it unmodified again.
+    bool IsModified() const { return !undo_.AtCleanPoint(); }
+    void SetModifiedFlag(bool modified = true) { modified ? undo_.MarkDirty() : undo_.MarkClean(); }
+
+    // --- changes, Undo and Redo ---
+    // Applies a change and keeps it for Undo (inside an open step, as part of that step).
+    void Execute(std::unique_ptr<EventCommand> change);
+    // Changes made between BeginStep and the matching EndStep are one step for Undo; steps
+    // nest, the outermost one names the step.
+    void BeginStep(std::string name);
+    void EndStep();
+    bool CanUndo() const { return stepDepth_ == 0 && undo_.CanUndo(); }
+    bool CanRedo() const { return stepDepth_ == 0 && undo_.CanRedo(); }
+    std::string UndoName() const { return undo_.UndoName(); }
+    std::string RedoName() const { return undo_.RedoName(); }
+    bool Undo();
+    bool Redo();
 
     // --- records ---
     const RecordList<CControl>& Controls() const { return controls_; }
@@ -85,7 +105,13 @@ public:
     CCourse* PasteCourse(std::unique_ptr<CCourse> r);
     CClass* PasteClass(std::unique_ptr<CClass> r);
 
-    // Used by the records' Delete: confirm, close editors, remove, notify, destroy.
+    // An editor's working copy stored into its record, as one change for Undo.
+    void StoreRecord(CControl& r, const CControl& contents);
+    void StoreRecord(CCourse& r, const CCourse& contents);
+    void StoreRecord(CClass& r, const CClass& contents);
+
+    // Used by the records' Delete: confirm, close editors (storing their edits), remove and
+    // notify, all one step for Undo.
     bool DeleteRecord(CControl& r, bool confirm);
     bool DeleteRecord(CCourse& r, bool confirm);
     bool DeleteRecord(CClass& r, bool confirm);
@@ -172,11 +198,21 @@ public:
     void DeleteContents();
 
 private:
+    template <class T> friend class RecordPresence;
+    template <class T> friend class RecordContents;
+    template <class M> friend class FieldChange;
+
+    // What the commands do to the records: insert at a position, take out, tell the views.
+    template <class T> void PutRecord(std::size_t index, std::unique_ptr<T> r);
+    template <class T> std::unique_ptr<T> TakeRecord(T& r, bool closeEditors);
+    template <class T> void RecordChanged(T& r);
+    template <class T> RecordList<T>& ListOf();
+    template <class M> void SetField(int nameId, M CVudazezDoc::*field, M value, int hint = 0);
+
     template <class T>
-    T* Create(RecordList<T>& list, std::string_view name, int existsMessage, int hint, int* refusal);
-    template <class T> T* Paste(RecordList<T>& list, std::unique_ptr<T> r, NameRequest what, int hint);
-    template <class T> bool Remove(RecordList<T>& list, T& r, bool confirm, int questionId, int hint);
-    void Changed(int hint = 0);
+    T* Create(std::string_view name, int existsMessage, int nameId, int* refusal);
+    template <class T> T* Paste(std::unique_ptr<T> r, NameRequest what, int nameId);
+    template <class T> bool Remove(T& r, bool confirm, int questionId, int nameId);
     void ClearControlCache();
 
     IPersonInterface* person_ = nullptr;
@@ -184,7 +220,9 @@ private:
     const ISymbolLookup* symbols_ = nullptr;
     IConsistencyWindow* checkWindow_ = nullptr;
     std::vector<IViewObserver*> observers_;
-    bool modified_ = false;
+    UndoStack undo_;
+    std::unique_ptr<CommandGroup> step_;
+    int stepDepth_ = 0;
     bool emitCards_;
     int fileVersion_ = kCurrentVersion;
 

@@ -55,13 +55,11 @@ bool ObjectEditView::Save() {
     if (!ExchangeFromForm()) return false;
     CollectFields();
     if (!CopyDiffers()) return true; // nothing changed: the event stays unmodified
+    // Storing a record blank deletes it: one step for Undo.
+    doc_.BeginStep({});
     StoreCopy();
-    if (RecordIsBlank()) {
-        DeleteRecordWithoutPrompt();
-    } else {
-        doc_.UpdateAllViews(HintRecordChanged, record_);
-        doc_.SetModifiedFlag();
-    }
+    if (RecordIsBlank()) DeleteRecordWithoutPrompt();
+    doc_.EndStep();
     return true;
 }
 

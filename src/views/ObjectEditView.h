@@ -104,7 +104,7 @@ protected:
     T* Edited() const { return static_cast<T*>(Record()); }
     bool CopyDiffers() const override { return Edited() && !(copy_ == *Edited()); }
     bool RecordIsBlank() const override { return Edited() && *Edited() == T(&Document()); }
-    void StoreCopy() override { Edited()->CopyFrom(copy_); }
+    void StoreCopy() override { Document().StoreRecord(*Edited(), copy_); }
     void DeleteRecordWithoutPrompt() override { Edited()->Delete(false); }
     std::vector<COrvaneObject*> Siblings() const override {
         std::vector<COrvaneObject*> records;
