@@ -720,6 +720,30 @@ Planlægning af orienteringsløb: poster, baner og klasser, postbeskrivelser, ko
         <source>Recor&amp;d</source>
         <translation>&amp;Element</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Fortryd</translation>
+    </message>
+    <message>
+        <source>Take back the last change to the active event</source>
+        <translation>Fortryd den seneste ændring af det aktive løb</translation>
+    </message>
+    <message>
+        <source>Red&amp;o</source>
+        <translation>&amp;Gentag</translation>
+    </message>
+    <message>
+        <source>Make the last change taken back again</source>
+        <translation>Gentag den senest fortrudte ændring</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Fortryd %1</translation>
+    </message>
+    <message>
+        <source>Red&amp;o %1</source>
+        <translation>&amp;Gentag %1</translation>
+    </message>
 </context>
 <context>
     <name>MarginsPage</name>

@@ -720,6 +720,30 @@ Planung von Orientierungslaufveranstaltungen: Posten, Bahnen und Klassen, Posten
         <source>Recor&amp;d</source>
         <translation>Da&amp;tensatz</translation>
     </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Take back the last change to the active event</source>
+        <translation>Die letzte Änderung der aktiven Veranstaltung zurücknehmen</translation>
+    </message>
+    <message>
+        <source>Red&amp;o</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Make the last change taken back again</source>
+        <translation>Die zuletzt zurückgenommene Änderung wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>Red&amp;o %1</source>
+        <translation>&amp;Wiederholen: %1</translation>
+    </message>
 </context>
 <context>
     <name>MarginsPage</name>

@@ -187,6 +187,11 @@ void MainFrame::CreateActions() {
     exitAction_ = Add(nullptr, tr("E&xit"), "fileExit", tr("Quit the program; asks to save modified events"));
     exitAction_->setShortcut(QKeySequence::Quit);
 
+    undoAction_ = Add(nullptr, tr("&Undo"), "editUndo", tr("Take back the last change to the active event"));
+    undoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redoAction_ = Add(nullptr, tr("Red&o"), "editRedo", tr("Make the last change taken back again"));
+    redoAction_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     copyAction_ = Add(nullptr, tr("&Copy"), "editCopy", tr("Copy the selection to the clipboard"));
     copyAction_->setShortcut(QKeySequence::Copy);
     copyAction_->setIcon(QIcon::fromTheme(QStringLiteral("edit-copy"), CopyIcon()));
@@ -254,6 +259,8 @@ void MainFrame::CreateActions() {
     }
     connect(exitAction_, &QAction::triggered, this, &QWidget::close);
 
+    connect(undoAction_, &QAction::triggered, this, [this] { UndoOrRedo(true); });
+    connect(redoAction_, &QAction::triggered, this, [this] { UndoOrRedo(false); });
     connect(copyAction_, &QAction::triggered, this, [this] {
         if (ICommandTarget* t = Target(); t && t->CanCopy()) t->Copy();
     });
@@ -374,6 +381,8 @@ void MainFrame::CreateMenus() {
     fileMenu_->addAction(exitAction_);
 
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    edit->addActions({undoAction_, redoAction_});
+    edit->addSeparator();
     edit->addActions({copyAction_, pasteAction_, deleteAction_});
     edit->addSeparator();
     edit->addAction(renameAction_);
@@ -481,6 +490,19 @@ ICommandTarget* MainFrame::Target() const {
     return window ? dynamic_cast<ICommandTarget*>(window->widget()) : nullptr;
 }
 
+void MainFrame::UndoOrRedo(bool undo) {
+    CVudazezDoc* doc = documents_ ? documents_->Active() : nullptr;
+    if (!doc) return;
+    // What the active editor shows but has not stored yet is the newest change: it is stored
+    // first, so that Undo takes back what the person sees changing.
+    if (ICommandTarget* t = Target(); t && !t->CloseCheck()) return;
+    if (undo)
+        doc->Undo();
+    else
+        doc->Redo();
+    UpdateCommands();
+}
+
 void MainFrame::UpdateCommands() {
     const bool haveEvent = documents_ && documents_->Active() != nullptr;
     for (QAction* a : {saveAction_, saveAsAction_, closeAction_, checkAction_, eventSettingsAction_,
@@ -493,6 +515,15 @@ void MainFrame::UpdateCommands() {
     commonSettingsAction_->setEnabled(app_ != nullptr);
 
     ICommandTarget* target = Target();
+    const CVudazezDoc* active = documents_ ? documents_->Active() : nullptr;
+    undoAction_->setEnabled(active && active->CanUndo());
+    undoAction_->setText(active && active->CanUndo()
+                             ? tr("&Undo %1").arg(QString::fromStdString(active->UndoName()))
+                             : tr("&Undo"));
+    redoAction_->setEnabled(active && active->CanRedo());
+    redoAction_->setText(active && active->CanRedo()
+                             ? tr("Red&o %1").arg(QString::fromStdString(active->RedoName()))
+                             : tr("Red&o"));
     copyAction_->setEnabled(target && target->CanCopy());
     pasteAction_->setEnabled(target && target->CanPaste());
     deleteAction_->setEnabled(target && target->CanDelete());

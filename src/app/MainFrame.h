@@ -48,6 +48,8 @@ public:
     // Enables the commands from the active event and window, and follows the title and the
     // recent files. Runs by itself whenever the program is idle for a moment.
     void UpdateCommands();
+    // Edit → Undo and Redo on the active event.
+    void UndoOrRedo(bool undo);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -92,6 +94,8 @@ private:
     std::array<QAction*, 4> recentActions_{};
     QAction* recentSeparator_ = nullptr;
     QAction* exitAction_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
     QAction* copyAction_ = nullptr;
     QAction* pasteAction_ = nullptr;
     QAction* deleteAction_ = nullptr;

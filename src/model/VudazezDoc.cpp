@@ -298,7 +298,7 @@ CClass* CVudazezDoc::AddLoadedClass(std::unique_ptr<CClass> r) {
 
 namespace {
 constexpr int kEventData = 62413;
-constexpr int kEventSettings = 62414;
+constexpr int kEventSettings = 108; // the settings sheet's title
 } // namespace
 
 void CVudazezDoc::SetName(const std::string& name) {

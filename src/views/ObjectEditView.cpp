@@ -109,9 +109,11 @@ void ObjectEditView::CloseWindow() {
 void ObjectEditView::OnUpdate(int hint, COrvaneObject* record) {
     const bool deleted = hint == HintControlDeleted || hint == HintCourseDeleted || hint == HintClassDeleted;
     if (deleted && record && record == record_) {
-        record_ = nullptr; // the event destroys it after telling the views
+        record_ = nullptr; // the record has left the event (deleted, or its creation undone)
         return;
     }
+    // The record changed under the editor (Undo, Redo): show it as it now is.
+    if (hint == HintRecordChanged && record && record == record_ && CopyDiffers()) Load(*record_);
     Updated(hint, record);
 }
 

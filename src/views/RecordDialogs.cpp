@@ -323,8 +323,11 @@ void EventSettingsSheet::accept() {
             return;
         }
     }
+    // The pages' changes are one step for Undo, named after the sheet.
+    doc_.BeginStep(Strings::text(108));
     for (int index : shown_)
         static_cast<EventSettingsTab*>(tabs_->widget(index))->Apply();
+    doc_.EndStep();
     QDialog::accept();
 }
 
