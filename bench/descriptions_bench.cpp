@@ -3,7 +3,7 @@
 #include "descriptions/DescriptionSheet.h"
 #include "descriptions/SymbolLibrary.h"
 #include "model/Course.h"
-#include "model/VudazezDoc.h"
+#include "model/EventDocument.h"
 #include "platform/UserSettings.h"
 #include "platform/qt/PdfPages.h"
 
@@ -16,8 +16,8 @@ namespace {
 
 constexpr Size kA4{2100, 2970};
 
-std::unique_ptr<CVudazezDoc> BigEvent() {
-    auto doc = std::make_unique<CVudazezDoc>();
+std::unique_ptr<EventDocument> BigEvent() {
+    auto doc = std::make_unique<EventDocument>();
     doc->SetName("Benchmark Cup");
     const auto add = [&](const std::string& code, int type) {
         auto c = std::make_unique<CControl>(doc.get());

@@ -1,12 +1,12 @@
 // Load and save of a large generated event: 2000 controls, 500 courses of 30 entries, 1000 classes.
-#include "model/VudazezDoc.h"
+#include "model/EventDocument.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-std::unique_ptr<CVudazezDoc> LargeEvent() {
-    auto doc = std::make_unique<CVudazezDoc>();
+std::unique_ptr<EventDocument> LargeEvent() {
+    auto doc = std::make_unique<EventDocument>();
     for (int i = 0; i < 2000; ++i) {
         auto c = std::make_unique<CControl>(doc.get());
         c->SetName(std::to_string(100 + i % 900) +
@@ -61,7 +61,7 @@ BENCHMARK(BM_SaveEvent)->Unit(benchmark::kMillisecond);
 void BM_LoadEvent(benchmark::State& state) {
     const auto data = LargeEvent()->Save();
     for (auto _ : state) {
-        CVudazezDoc doc;
+        EventDocument doc;
         doc.Load(data);
         benchmark::DoNotOptimize(doc.Controls().size());
     }

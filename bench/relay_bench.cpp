@@ -1,14 +1,14 @@
 // 200 relay courses with four fork groups of up to four branches: every variation's control
 // list and length, and every team combination.
-#include "model/VudazezDoc.h"
+#include "model/EventDocument.h"
 #include "relay/TeamCombinations.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-std::unique_ptr<CVudazezDoc> RelayEvent() {
-    auto doc = std::make_unique<CVudazezDoc>();
+std::unique_ptr<EventDocument> RelayEvent() {
+    auto doc = std::make_unique<EventDocument>();
     const auto add = [&](const std::string& code, int type, Point at) {
         auto c = std::make_unique<CControl>(doc.get());
         c->SetName(code);

@@ -1,8 +1,8 @@
 // Fuzz target: any bytes offered as a record clipboard block of each kind are read or refused
 // cleanly, a refused block gives no records, and whatever is read encodes to a block that reads
 // back to the same records.
+#include "model/EventDocument.h"
 #include "model/RecordClipboard.h"
-#include "model/VudazezDoc.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -18,7 +18,7 @@ template <class T> std::vector<const T*> View(const std::vector<std::unique_ptr<
 }
 
 template <class T, class Decode, class Encode>
-void Check(std::span<const std::uint8_t> bytes, CVudazezDoc& doc, Decode decode, Encode encode) {
+void Check(std::span<const std::uint8_t> bytes, EventDocument& doc, Decode decode, Encode encode) {
     auto first = decode(bytes, &doc);
     if (!first.ok()) {
         if (!first.records.empty()) std::abort();
@@ -33,7 +33,7 @@ void Check(std::span<const std::uint8_t> bytes, CVudazezDoc& doc, Decode decode,
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static CVudazezDoc doc;
+    static EventDocument doc;
     const std::span<const std::uint8_t> bytes(data, size);
     Check<CControl>(bytes, doc, RecordClipboard::DecodeControls, RecordClipboard::EncodeControls);
     Check<CCourse>(bytes, doc, RecordClipboard::DecodeCourses, RecordClipboard::EncodeCourses);

@@ -1,6 +1,6 @@
 // Fuzz target: any bytes offered as an event file load or fail cleanly, and whatever loads
 // saves and loads again to the same bytes.
-#include "model/VudazezDoc.h"
+#include "model/EventDocument.h"
 #include "platform/FileError.h"
 
 #include <cstdint>
@@ -8,7 +8,7 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    CVudazezDoc doc;
+    EventDocument doc;
     try {
         doc.Load(std::vector<std::uint8_t>(data, data + size));
     } catch (const FileError&) {
@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const auto saved = doc.Save();
-    CVudazezDoc again;
+    EventDocument again;
     again.Load(saved);
     if (again.Save() != saved) std::abort();
     return 0;

@@ -9,7 +9,7 @@
 #include "app/WindowKinds.h"
 #include "cards/CardDimensions.h"
 #include "descriptions/SymbolLibrary.h"
-#include "model/VudazezDoc.h"
+#include "model/EventDocument.h"
 #include "platform/FileError.h"
 #include "platform/SettingsStore.h"
 #include "platform/Strings.h"
@@ -86,7 +86,7 @@ void RecentFiles::Write() {
 }
 
 struct DocumentManager::Event {
-    std::unique_ptr<CVudazezDoc> doc;
+    std::unique_ptr<EventDocument> doc;
     QString path; // absolute; empty until the event is saved
     QString title;
     std::unique_ptr<ConsistencyWindows> check; // declared after doc: goes first
@@ -102,13 +102,13 @@ DocumentManager::~DocumentManager() {
             delete w;
 }
 
-CVudazezDoc* DocumentManager::New() {
+EventDocument* DocumentManager::New() {
     auto doc =
-        std::make_unique<CVudazezDoc>(CCardDimensions::NewEventUsesEmitCards(app_.symbols.GetLanguage()));
+        std::make_unique<EventDocument>(CCardDimensions::NewEventUsesEmitCards(app_.symbols.GetLanguage()));
     return Adopt(std::move(doc), {}, tr("Event%1").arg(++untitled_));
 }
 
-CVudazezDoc* DocumentManager::Open(const QString& path) {
+EventDocument* DocumentManager::Open(const QString& path) {
     const QFileInfo info(path);
     const QString absolute = info.absoluteFilePath();
     const QString canonical = info.canonicalFilePath();
@@ -121,7 +121,7 @@ CVudazezDoc* DocumentManager::Open(const QString& path) {
         }
     }
 
-    auto doc = std::make_unique<CVudazezDoc>();
+    auto doc = std::make_unique<EventDocument>();
     StopWatcher watcher(person_);
     doc->SetPerson(&watcher);
     try {
@@ -137,29 +137,29 @@ CVudazezDoc* DocumentManager::Open(const QString& path) {
     return Adopt(std::move(doc), absolute, info.fileName());
 }
 
-CVudazezDoc* DocumentManager::OpenWithDialog() {
+EventDocument* DocumentManager::OpenWithDialog() {
     const QString start =
         recent_.Files().isEmpty() ? QString() : QFileInfo(recent_.Files().front()).absolutePath();
     const QString path = AskFileName(false, start);
     return path.isEmpty() ? nullptr : Open(path);
 }
 
-CVudazezDoc* DocumentManager::OpenRecent(int index) {
+EventDocument* DocumentManager::OpenRecent(int index) {
     if (index < 0 || index >= recent_.Files().size()) return nullptr;
     const QString path = recent_.Files()[index];
-    CVudazezDoc* doc = Open(path);
+    EventDocument* doc = Open(path);
     if (!doc) recent_.Remove(path);
     emit DocumentsChanged();
     return doc;
 }
 
-CVudazezDoc* DocumentManager::Adopt(std::unique_ptr<CVudazezDoc> doc, const QString& path,
-                                    const QString& title) {
+EventDocument* DocumentManager::Adopt(std::unique_ptr<EventDocument> doc, const QString& path,
+                                      const QString& title) {
     auto e = std::make_unique<Event>();
     e->doc = std::move(doc);
     e->path = path;
     e->title = title;
-    CVudazezDoc& d = *e->doc;
+    EventDocument& d = *e->doc;
     d.SetPerson(&person_);
     d.SetWindowOpener(this);
     d.SetSymbols(&app_.symbols);
@@ -172,7 +172,7 @@ CVudazezDoc* DocumentManager::Adopt(std::unique_ptr<CVudazezDoc> doc, const QStr
     return &d;
 }
 
-bool DocumentManager::Save(CVudazezDoc& doc) {
+bool DocumentManager::Save(EventDocument& doc) {
     Event* e = Find(&doc);
     if (!e) return false;
     if (e->path.isEmpty()) return SaveAs(doc);
@@ -186,7 +186,7 @@ bool DocumentManager::Save(CVudazezDoc& doc) {
     return true;
 }
 
-bool DocumentManager::SaveAs(CVudazezDoc& doc, const QString& path) {
+bool DocumentManager::SaveAs(EventDocument& doc, const QString& path) {
     Event* e = Find(&doc);
     if (!e) return false;
     QString target = path;
@@ -207,7 +207,7 @@ bool DocumentManager::SaveAs(CVudazezDoc& doc, const QString& path) {
     return true;
 }
 
-bool DocumentManager::Close(CVudazezDoc& doc) {
+bool DocumentManager::Close(EventDocument& doc) {
     Event* e = Find(&doc);
     if (!e || e->closing) return false; // the prompt of this very close is still up
     e->closing = true;
@@ -225,21 +225,21 @@ bool DocumentManager::CloseAll() {
     // Every question first, as one step: a Cancel on the second event leaves the first open too,
     // with all its windows.
     const auto docs = Documents();
-    for (CVudazezDoc* doc : docs)
+    for (EventDocument* doc : docs)
         if (!CheckWindows(*doc)) return false;
     std::vector<SaveAnswer> answers;
-    for (CVudazezDoc* doc : docs) {
+    for (EventDocument* doc : docs) {
         answers.push_back(AskToSave(*doc));
         if (answers.back() == SaveAnswer::Cancel) return false;
     }
     for (std::size_t i = 0; i < docs.size(); ++i)
         if (!Finish(*docs[i], answers[i])) return false;
-    for (CVudazezDoc* doc : docs)
+    for (EventDocument* doc : docs)
         Discard(*doc);
     return true;
 }
 
-bool DocumentManager::CheckWindows(CVudazezDoc& doc) {
+bool DocumentManager::CheckWindows(EventDocument& doc) {
     // An editor writes back what it holds, and the prompt must know of that.
     for (QMdiSubWindow* w : app_.windows.WindowsOf(doc)) {
         auto* target = dynamic_cast<ICommandTarget*>(w->widget());
@@ -251,17 +251,17 @@ bool DocumentManager::CheckWindows(CVudazezDoc& doc) {
     return true;
 }
 
-SaveAnswer DocumentManager::AskToSave(CVudazezDoc& doc) {
+SaveAnswer DocumentManager::AskToSave(EventDocument& doc) {
     return doc.IsModified() ? AskSaveChanges(app_.mainWindow, TitleOf(doc)) : SaveAnswer::Discard;
 }
 
-bool DocumentManager::Finish(CVudazezDoc& doc, SaveAnswer answer) {
+bool DocumentManager::Finish(EventDocument& doc, SaveAnswer answer) {
     // Editors drop their blank records as they close: those must not reach the file.
     if (!CloseOtherWindows(doc)) return false;
     return answer != SaveAnswer::Save || Save(doc);
 }
 
-bool DocumentManager::CloseOtherWindows(CVudazezDoc& doc) {
+bool DocumentManager::CloseOtherWindows(EventDocument& doc) {
     QMdiSubWindow* form = app_.windows.Find(WindowKind::EventForm, doc);
     for (QMdiSubWindow* w : app_.windows.WindowsOf(doc)) {
         if (w == form) continue;
@@ -272,46 +272,46 @@ bool DocumentManager::CloseOtherWindows(CVudazezDoc& doc) {
     return true;
 }
 
-void DocumentManager::Discard(CVudazezDoc& doc) {
+void DocumentManager::Discard(EventDocument& doc) {
     for (QMdiSubWindow* w : app_.windows.WindowsOf(doc))
         delete w;
     std::erase_if(events_, [&doc](const auto& ev) { return ev->doc.get() == &doc; });
     emit DocumentsChanged();
 }
 
-std::vector<CVudazezDoc*> DocumentManager::Documents() const {
-    std::vector<CVudazezDoc*> docs;
+std::vector<EventDocument*> DocumentManager::Documents() const {
+    std::vector<EventDocument*> docs;
     for (const auto& e : events_)
         docs.push_back(e->doc.get());
     return docs;
 }
 
-bool DocumentManager::Contains(const CVudazezDoc* doc) const {
+bool DocumentManager::Contains(const EventDocument* doc) const {
     return Find(doc) != nullptr;
 }
 
-CVudazezDoc* DocumentManager::Active() const {
+EventDocument* DocumentManager::Active() const {
     // currentSubWindow, unlike activeSubWindow, stays while a menu or dialog has the focus.
     return app_.windows.DocumentOf(app_.windows.Area().currentSubWindow());
 }
 
-QString DocumentManager::PathOf(const CVudazezDoc& doc) const {
+QString DocumentManager::PathOf(const EventDocument& doc) const {
     const Event* e = Find(&doc);
     return e ? e->path : QString();
 }
 
-QString DocumentManager::TitleOf(const CVudazezDoc& doc) const {
+QString DocumentManager::TitleOf(const EventDocument& doc) const {
     const Event* e = Find(&doc);
     return e ? e->title : QString();
 }
 
-IConsistencyWindow* DocumentManager::CheckWindowOf(const CVudazezDoc& doc) const {
+IConsistencyWindow* DocumentManager::CheckWindowOf(const EventDocument& doc) const {
     const Event* e = Find(&doc);
     return e ? e->check.get() : nullptr;
 }
 
 void DocumentManager::OpenEditor(COrvaneObject& record) {
-    CVudazezDoc* doc = record.GetDocument();
+    EventDocument* doc = record.GetDocument();
     if (!doc) return;
     WindowKind kind;
     if (dynamic_cast<CControl*>(&record))
@@ -336,7 +336,7 @@ void DocumentManager::CloseEditors(COrvaneObject& record) {
 bool DocumentManager::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::Close) return QObject::eventFilter(watched, event);
     auto* window = qobject_cast<QMdiSubWindow*>(watched);
-    CVudazezDoc* doc = window ? app_.windows.DocumentOf(window) : nullptr;
+    EventDocument* doc = window ? app_.windows.DocumentOf(window) : nullptr;
     if (!doc || !Contains(doc)) return QObject::eventFilter(watched, event);
     // Closing the event form is closing the event; the window itself goes with it, which it
     // cannot do while its own close is still being handled.
@@ -350,7 +350,7 @@ bool DocumentManager::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
-DocumentManager::Event* DocumentManager::Find(const CVudazezDoc* doc) const {
+DocumentManager::Event* DocumentManager::Find(const EventDocument* doc) const {
     for (const auto& e : events_)
         if (e->doc.get() == doc) return e.get();
     return nullptr;
@@ -371,7 +371,7 @@ QString DocumentManager::AskFileName(bool save, const QString& suggestion) const
     return dialog.selectedFiles().front();
 }
 
-void DocumentManager::Activate(const CVudazezDoc& doc) {
+void DocumentManager::Activate(const EventDocument& doc) {
     QMdiSubWindow* window = app_.windows.Find(WindowKind::EventForm, doc);
     if (!window) {
         const auto all = app_.windows.WindowsOf(doc);

@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-class CVudazezDoc;
+class EventDocument;
 class IConsistencyWindow;
 enum class SaveAnswer;
 class IPersonInterface;
@@ -46,34 +46,34 @@ public:
     ~DocumentManager() override;
 
     // A new event with its event form. Never null.
-    CVudazezDoc* New();
+    EventDocument* New();
     // Opens an event file, or activates the event when that file is open already. On failure
     // the person is shown why, nothing is opened and the result is null.
-    CVudazezDoc* Open(const QString& path);
+    EventDocument* Open(const QString& path);
     // Asks for a file ("Event Files (*.wcd)") and opens it.
-    CVudazezDoc* OpenWithDialog();
+    EventDocument* OpenWithDialog();
     // Opens entry index of the recent files; an entry that cannot be opened leaves the list.
-    CVudazezDoc* OpenRecent(int index);
+    EventDocument* OpenRecent(int index);
     // Saves under the event's file name, or asks for one when it has none yet.
-    bool Save(CVudazezDoc& doc);
+    bool Save(EventDocument& doc);
     // Saves under path, or under a name asked for when path is empty. False when the person
     // cancelled or the file could not be written (the person was told).
-    bool SaveAs(CVudazezDoc& doc, const QString& path = {});
+    bool SaveAs(EventDocument& doc, const QString& path = {});
     // Closes every window of the event and the event itself, after the usual prompt when it is
     // modified. False when the person cancelled (the event stays open).
-    bool Close(CVudazezDoc& doc);
+    bool Close(EventDocument& doc);
     // Closes every event after asking about each modified one; a Cancel keeps them all open.
     bool CloseAll();
 
-    std::vector<CVudazezDoc*> Documents() const;
-    bool Contains(const CVudazezDoc* doc) const;
+    std::vector<EventDocument*> Documents() const;
+    bool Contains(const EventDocument* doc) const;
     // The event of the current child window, or null.
-    CVudazezDoc* Active() const;
-    QString PathOf(const CVudazezDoc& doc) const;
+    EventDocument* Active() const;
+    QString PathOf(const EventDocument& doc) const;
     // The file name, or "Event1" and so on for an event never saved.
-    QString TitleOf(const CVudazezDoc& doc) const;
+    QString TitleOf(const EventDocument& doc) const;
     // The event's consistency check window (the link the print commands run the check through).
-    IConsistencyWindow* CheckWindowOf(const CVudazezDoc& doc) const;
+    IConsistencyWindow* CheckWindowOf(const EventDocument& doc) const;
     const RecentFiles& Recent() const { return recent_; }
 
     // Where the file dialogs can be replaced (tests): given whether a name to save to is asked
@@ -95,18 +95,18 @@ protected:
 
 private:
     struct Event;
-    Event* Find(const CVudazezDoc* doc) const;
-    CVudazezDoc* Adopt(std::unique_ptr<CVudazezDoc> doc, const QString& path, const QString& title);
+    Event* Find(const EventDocument* doc) const;
+    EventDocument* Adopt(std::unique_ptr<EventDocument> doc, const QString& path, const QString& title);
     // The steps of closing: every window's close-check, the save prompt, the event's windows
     // but its form (with the file written when the person asked), and the form with the event
     // itself. Until the person has answered, no window closes.
-    bool CheckWindows(CVudazezDoc& doc);
-    SaveAnswer AskToSave(CVudazezDoc& doc);
-    bool Finish(CVudazezDoc& doc, SaveAnswer answer);
-    bool CloseOtherWindows(CVudazezDoc& doc);
-    void Discard(CVudazezDoc& doc);
+    bool CheckWindows(EventDocument& doc);
+    SaveAnswer AskToSave(EventDocument& doc);
+    bool Finish(EventDocument& doc, SaveAnswer answer);
+    bool CloseOtherWindows(EventDocument& doc);
+    void Discard(EventDocument& doc);
     QString AskFileName(bool save, const QString& suggestion) const;
-    void Activate(const CVudazezDoc& doc);
+    void Activate(const EventDocument& doc);
 
     AppContext& app_;
     IPersonInterface& person_;

@@ -11,7 +11,7 @@
 #include "descriptions/ui/AllSymbolsView.h"
 #include "descriptions/ui/SymbolCommands.h"
 #include "model/ConsistencyCheck.h"
-#include "model/VudazezDoc.h"
+#include "model/EventDocument.h"
 #include "views/RecordDialogs.h"
 
 #include <QAction>
@@ -230,7 +230,7 @@ void MainFrame::CreateActions() {
     const auto onEvent = [this](QAction* action, auto run) {
         connect(action, &QAction::triggered, this, [this, run] {
             if (!documents_) return;
-            if (CVudazezDoc* doc = documents_->Active()) run(*doc);
+            if (EventDocument* doc = documents_->Active()) run(*doc);
         });
     };
     connect(newAction_, &QAction::triggered, this, [this] {
@@ -239,16 +239,16 @@ void MainFrame::CreateActions() {
     connect(openAction_, &QAction::triggered, this, [this] {
         if (documents_) documents_->OpenWithDialog();
     });
-    onEvent(saveAction_, [this](CVudazezDoc& doc) { documents_->Save(doc); });
-    onEvent(saveAsAction_, [this](CVudazezDoc& doc) { documents_->SaveAs(doc); });
-    onEvent(closeAction_, [this](CVudazezDoc& doc) { documents_->Close(doc); });
-    onEvent(checkAction_, [this](CVudazezDoc& doc) {
+    onEvent(saveAction_, [this](EventDocument& doc) { documents_->Save(doc); });
+    onEvent(saveAsAction_, [this](EventDocument& doc) { documents_->SaveAs(doc); });
+    onEvent(closeAction_, [this](EventDocument& doc) { documents_->Close(doc); });
+    onEvent(checkAction_, [this](EventDocument& doc) {
         if (IConsistencyWindow* check = documents_->CheckWindowOf(doc)) check->OpenAndRun(true);
     });
     // The File command opens the sheet on its first page.
     onEvent(eventSettingsAction_,
-            [this](CVudazezDoc& doc) { ShowEventSettings(doc, this, EventSettingsPage{}); });
-    onEvent(eventDataAction_, [this](CVudazezDoc& doc) { EditEventDescription(doc, this); });
+            [this](EventDocument& doc) { ShowEventSettings(doc, this, EventSettingsPage{}); });
+    onEvent(eventDataAction_, [this](EventDocument& doc) { EditEventDescription(doc, this); });
     connect(commonSettingsAction_, &QAction::triggered, this, [this] {
         if (app_) ShowCommonSettings(*app_);
     });
@@ -307,9 +307,9 @@ void MainFrame::CreateActions() {
         if (ICommandTarget* t = Target(); t && t->CanPrint()) t->PrintPreview();
     });
 
-    onEvent(newControlAction_, [this](CVudazezDoc& doc) { NewControl(doc, this); });
-    onEvent(newCourseAction_, [this](CVudazezDoc& doc) { NewCourse(doc, this); });
-    onEvent(newClassAction_, [this](CVudazezDoc& doc) { NewClass(doc, this); });
+    onEvent(newControlAction_, [this](EventDocument& doc) { NewControl(doc, this); });
+    onEvent(newCourseAction_, [this](EventDocument& doc) { NewCourse(doc, this); });
+    onEvent(newClassAction_, [this](EventDocument& doc) { NewClass(doc, this); });
 
     // The listings of the active event, each opened (or activated) through the window kinds.
     struct Listing {
@@ -338,7 +338,7 @@ void MainFrame::CreateActions() {
     };
     for (const Listing& l : listings) {
         *l.action = Add(nullptr, l.text, l.name, l.statusTip);
-        onEvent(*l.action, [this, kind = l.kind](CVudazezDoc& doc) {
+        onEvent(*l.action, [this, kind = l.kind](EventDocument& doc) {
             if (app_) app_->windows.Open(kind, doc);
         });
     }
@@ -491,7 +491,7 @@ ICommandTarget* MainFrame::Target() const {
 }
 
 void MainFrame::UndoOrRedo(bool undo) {
-    CVudazezDoc* doc = documents_ ? documents_->Active() : nullptr;
+    EventDocument* doc = documents_ ? documents_->Active() : nullptr;
     if (!doc) return;
     // What the active editor shows but has not stored yet is the newest change: it is stored
     // first, so that Undo takes back what the person sees changing.
@@ -515,7 +515,7 @@ void MainFrame::UpdateCommands() {
     commonSettingsAction_->setEnabled(app_ != nullptr);
 
     ICommandTarget* target = Target();
-    const CVudazezDoc* active = documents_ ? documents_->Active() : nullptr;
+    const EventDocument* active = documents_ ? documents_->Active() : nullptr;
     undoAction_->setEnabled(active && active->CanUndo());
     undoAction_->setText(active && active->CanUndo()
                              ? tr("&Undo %1").arg(QString::fromStdString(active->UndoName()))
@@ -544,7 +544,7 @@ void MainFrame::UpdateCommands() {
 }
 
 void MainFrame::UpdateTitle() {
-    const CVudazezDoc* doc = documents_ ? documents_->Active() : nullptr;
+    const EventDocument* doc = documents_ ? documents_->Active() : nullptr;
     if (!doc) {
         setWindowTitle(QLatin1String(kProgramName));
         setWindowModified(false);

@@ -82,8 +82,8 @@ std::optional<QString> OrvaneApp::FileToOpen() const {
     return std::nullopt;
 }
 
-WindowFactory EditorWindowFactory(WindowKindTable& table, QWidget* (*make)(CVudazezDoc&, COrvaneObject*)) {
-    return [&table, make](CVudazezDoc& doc, COrvaneObject* record) -> QWidget* {
+WindowFactory EditorWindowFactory(WindowKindTable& table, QWidget* (*make)(EventDocument&, COrvaneObject*)) {
+    return [&table, make](EventDocument& doc, COrvaneObject* record) -> QWidget* {
         QWidget* view = make(doc, record);
         if (auto* editor = qobject_cast<ObjectEditView*>(view))
             QObject::connect(editor, &ObjectEditView::RecordLoaded, &table,
@@ -98,7 +98,7 @@ void OrvaneApp::RegisterWindowKinds() {
     // Kinds whose windows come with later work open nothing yet; they hold their place.
     const WindowFactory none;
     t.Register(WindowKind::EventForm, FrameKind::Dialog,
-               [&app](CVudazezDoc& doc, COrvaneObject*) -> QWidget* { return new EventView(doc, app); });
+               [&app](EventDocument& doc, COrvaneObject*) -> QWidget* { return new EventView(doc, app); });
     t.Register(WindowKind::ControlEditor, FrameKind::Dialog, none);
     t.Register(WindowKind::CourseEditor, FrameKind::Dialog, EditorWindowFactory(t, &CourseEditView::Make));
     t.Register(WindowKind::ClassEditor, FrameKind::Dialog, EditorWindowFactory(t, &ClassEditView::Make));
@@ -114,7 +114,7 @@ void OrvaneApp::RegisterWindowKinds() {
     t.Register(WindowKind::ClassesListing, FrameKind::Sizable, none);
     t.Register(WindowKind::Relations, FrameKind::Sizable, none);
     t.Register(WindowKind::ConsistencyCheck, FrameKind::Dialog,
-               [&app](CVudazezDoc& doc, COrvaneObject*) { return MakeConsistencyCheckView(doc, app); });
+               [&app](EventDocument& doc, COrvaneObject*) { return MakeConsistencyCheckView(doc, app); });
     t.Register(WindowKind::CourseVariations, FrameKind::Sizable, none);
     t.Register(WindowKind::TeamCombinations, FrameKind::Sizable, none);
     t.Register(WindowKind::PrintCourseLayouts, FrameKind::Dialog, none);

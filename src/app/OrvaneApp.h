@@ -86,7 +86,7 @@ std::uint16_t EffectiveSymbolLanguage(const UserSettings& settings);
 
 // The factory of a record editor's window kind: the window follows its editor from record to
 // record, so that opening the record it shows activates it and deleting that record closes it.
-WindowFactory EditorWindowFactory(WindowKindTable& table, QWidget* (*make)(CVudazezDoc&, COrvaneObject*));
+WindowFactory EditorWindowFactory(WindowKindTable& table, QWidget* (*make)(EventDocument&, COrvaneObject*));
 
 // The translations of the program's menus and dialogs, and Qt's own, for one language.
 class Translations {

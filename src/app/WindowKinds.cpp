@@ -55,7 +55,7 @@ bool WindowKindTable::IsRegistered(WindowKind kind) const {
     return i >= 0 && i < kWindowKindCount && entries_[static_cast<std::size_t>(i)].registered;
 }
 
-QMdiSubWindow* WindowKindTable::Open(WindowKind kind, CVudazezDoc& doc, COrvaneObject* record) {
+QMdiSubWindow* WindowKindTable::Open(WindowKind kind, EventDocument& doc, COrvaneObject* record) {
     if (!IsRegistered(kind)) return nullptr;
     if (QMdiSubWindow* open = Find(kind, doc, record)) {
         WindowArrangement::Activate(area_, *open);
@@ -93,7 +93,7 @@ QMdiSubWindow* WindowKindTable::Open(WindowKind kind, CVudazezDoc& doc, COrvaneO
     return window;
 }
 
-QMdiSubWindow* WindowKindTable::Find(WindowKind kind, const CVudazezDoc& doc,
+QMdiSubWindow* WindowKindTable::Find(WindowKind kind, const EventDocument& doc,
                                      const COrvaneObject* record) const {
     const COrvaneObject* wanted = IsEditor(kind) ? record : nullptr;
     for (const Open_& o : open_)
@@ -101,7 +101,7 @@ QMdiSubWindow* WindowKindTable::Find(WindowKind kind, const CVudazezDoc& doc,
     return nullptr;
 }
 
-std::vector<QMdiSubWindow*> WindowKindTable::WindowsOf(const CVudazezDoc& doc) const {
+std::vector<QMdiSubWindow*> WindowKindTable::WindowsOf(const EventDocument& doc) const {
     std::vector<QMdiSubWindow*> windows;
     QMdiSubWindow* form = nullptr;
     for (const Open_& o : open_) {
@@ -115,7 +115,7 @@ std::vector<QMdiSubWindow*> WindowKindTable::WindowsOf(const CVudazezDoc& doc) c
     return windows;
 }
 
-CVudazezDoc* WindowKindTable::DocumentOf(const QMdiSubWindow* window) const {
+EventDocument* WindowKindTable::DocumentOf(const QMdiSubWindow* window) const {
     for (const Open_& o : open_)
         if (o.window == window) return o.doc;
     return nullptr;

@@ -9,7 +9,7 @@
 #include <vector>
 
 class COrvaneObject;
-class CVudazezDoc;
+class EventDocument;
 class QMdiArea;
 class QMdiSubWindow;
 class QWidget;
@@ -46,7 +46,7 @@ enum class FrameKind { Dialog, Sizable };
 
 // Makes the view of a window; the table puts it into its MDI child. The view may be null when the
 // window cannot be made (the table then opens nothing).
-using WindowFactory = std::function<QWidget*(CVudazezDoc& doc, COrvaneObject* record)>;
+using WindowFactory = std::function<QWidget*(EventDocument& doc, COrvaneObject* record)>;
 
 class WindowKindTable : public QObject {
     Q_OBJECT
@@ -60,12 +60,13 @@ public:
 
     // Activates the open window of the kind on doc (for editors: on the same record) or makes
     // one. Nothing when the kind is not registered or its factory makes nothing.
-    QMdiSubWindow* Open(WindowKind kind, CVudazezDoc& doc, COrvaneObject* record = nullptr);
-    QMdiSubWindow* Find(WindowKind kind, const CVudazezDoc& doc, const COrvaneObject* record = nullptr) const;
+    QMdiSubWindow* Open(WindowKind kind, EventDocument& doc, COrvaneObject* record = nullptr);
+    QMdiSubWindow* Find(WindowKind kind, const EventDocument& doc,
+                        const COrvaneObject* record = nullptr) const;
     // Every window on the event, the event form last.
-    std::vector<QMdiSubWindow*> WindowsOf(const CVudazezDoc& doc) const;
+    std::vector<QMdiSubWindow*> WindowsOf(const EventDocument& doc) const;
     // The event and kind a window belongs to; null when the window is not one of the table's.
-    CVudazezDoc* DocumentOf(const QMdiSubWindow* window) const;
+    EventDocument* DocumentOf(const QMdiSubWindow* window) const;
     // The editor shown by `view` now edits `record` (it moved along the event's list).
     void Follow(const QWidget* view, const COrvaneObject* record);
     // Closes the windows that edit the record, without asking (it is about to be destroyed).
@@ -82,7 +83,7 @@ private:
     struct Open_ {
         QMdiSubWindow* window;
         WindowKind kind;
-        CVudazezDoc* doc;
+        EventDocument* doc;
         const COrvaneObject* record;
     };
     void Forget(QObject* window);

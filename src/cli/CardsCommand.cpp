@@ -7,7 +7,7 @@
 #include "cli/ConsolePerson.h"
 #include "cli/PrintSettings.h"
 #include "model/Course.h"
-#include "model/VudazezDoc.h"
+#include "model/EventDocument.h"
 #include "platform/DataDirectory.h"
 #include "platform/FileError.h"
 #include "platform/qt/PdfPages.h"
@@ -24,7 +24,8 @@ const char* const kCardsUsage =
     "[--punches FILE]\n";
 
 // "A" is every variation of course A, "Relay:5" its variation 5.
-bool AddItems(const CVudazezDoc& doc, const std::string& item, std::vector<CardItem>& items, std::ostream& err) {
+bool AddItems(const EventDocument& doc, const std::string& item, std::vector<CardItem>& items,
+              std::ostream& err) {
     std::string name = item;
     std::optional<std::int32_t> variation;
     if (const auto colon = item.rfind(':'); colon != std::string::npos && !doc.FindCourse(item)) {
@@ -88,7 +89,7 @@ int CardsCommand(const std::vector<std::string>& args, std::ostream& out, std::o
         return FileFailure;
     }
 
-    CVudazezDoc doc;
+    EventDocument doc;
     ConsolePerson person(err);
     doc.SetPerson(&person);
     try {

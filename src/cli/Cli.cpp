@@ -13,7 +13,7 @@
 #include "listings/Listings.h"
 #include "model/ConsistencyCheck.h"
 #include "model/CourseDataExport.h"
-#include "model/VudazezDoc.h"
+#include "model/EventDocument.h"
 #include "platform/DataDirectory.h"
 #include "platform/FileError.h"
 #include "platform/FileIO.h"
@@ -94,7 +94,7 @@ struct Context {
     std::ostream& err;
 };
 
-bool LoadEvent(CVudazezDoc& doc, const std::string& path, Context& ctx) {
+bool LoadEvent(EventDocument& doc, const std::string& path, Context& ctx) {
     try {
         doc.LoadFile(path);
         return true;
@@ -104,7 +104,7 @@ bool LoadEvent(CVudazezDoc& doc, const std::string& path, Context& ctx) {
     }
 }
 
-bool SaveEvent(CVudazezDoc& doc, const std::string& path, Context& ctx) {
+bool SaveEvent(EventDocument& doc, const std::string& path, Context& ctx) {
     try {
         doc.SaveFile(path);
         return true;
@@ -115,7 +115,7 @@ bool SaveEvent(CVudazezDoc& doc, const std::string& path, Context& ctx) {
 }
 
 int Dump(const std::vector<std::string>& a, Context& ctx) {
-    CVudazezDoc doc;
+    EventDocument doc;
     ConsolePerson person(ctx.err);
     doc.SetPerson(&person);
     if (!LoadEvent(doc, a[0], ctx)) return FileFailure;
@@ -131,7 +131,7 @@ int Build(const std::vector<std::string>& a, Context& ctx) {
         ctx.err << a[0] << ": " << e.what() << "\n";
         return FileFailure;
     }
-    CVudazezDoc doc;
+    EventDocument doc;
     try {
         BuildEventFromJson(doc, std::string(bytes.begin(), bytes.end()));
     } catch (const JsonInputError& e) {
@@ -142,7 +142,7 @@ int Build(const std::vector<std::string>& a, Context& ctx) {
 }
 
 int Save(const std::vector<std::string>& a, Context& ctx) {
-    CVudazezDoc doc;
+    EventDocument doc;
     ConsolePerson person(ctx.err);
     doc.SetPerson(&person);
     if (!LoadEvent(doc, a[0], ctx)) return FileFailure;
@@ -154,7 +154,7 @@ int Export(const std::vector<std::string>& a, Context& ctx) {
         ctx.err << kUsage;
         return FileFailure;
     }
-    CVudazezDoc doc;
+    EventDocument doc;
     ConsolePerson person(ctx.err);
     doc.SetPerson(&person);
     if (!LoadEvent(doc, a[1], ctx)) return FileFailure;
@@ -173,7 +173,7 @@ int Check(const std::vector<std::string>& a, Context& ctx) {
         ctx.err << kUsage;
         return FileFailure;
     }
-    CVudazezDoc doc;
+    EventDocument doc;
     ConsolePerson person(ctx.err);
     doc.SetPerson(&person);
     if (!LoadEvent(doc, a[0], ctx)) return FileFailure;
@@ -191,8 +191,8 @@ void PrintTable(const ListingTable& table, std::ostream& out) {
     }
 }
 
-int PrintListing(const std::string& path, ListingTable (*build)(const CVudazezDoc&), Context& ctx) {
-    CVudazezDoc doc;
+int PrintListing(const std::string& path, ListingTable (*build)(const EventDocument&), Context& ctx) {
+    EventDocument doc;
     ConsolePerson person(ctx.err);
     doc.SetPerson(&person);
     if (!LoadEvent(doc, path, ctx)) return FileFailure;
@@ -232,7 +232,7 @@ int ListingPdf(const ListingTable& table, const std::string& eventName, const st
 }
 
 int Listing(const std::vector<std::string>& a, Context& ctx) {
-    static const std::map<std::string, ListingTable (*)(const CVudazezDoc&)> kinds = {
+    static const std::map<std::string, ListingTable (*)(const EventDocument&)> kinds = {
         {"controls", listings::ControlOverview},    {"courses", listings::CourseOverview},
         {"classes", listings::ClassOverview},       {"relations", listings::ControlCourseRelations},
         {"variations", listings::CourseVariations}, {"teams", listings::TeamCombinations},
@@ -280,7 +280,7 @@ int Listing(const std::vector<std::string>& a, Context& ctx) {
         return FileFailure;
     }
     if (pdf.empty()) return PrintListing(a[1], it->second, ctx);
-    CVudazezDoc doc;
+    EventDocument doc;
     ConsolePerson person(ctx.err);
     doc.SetPerson(&person);
     if (!LoadEvent(doc, a[1], ctx)) return FileFailure;

@@ -10,7 +10,7 @@
 #include "model/Class.h"
 #include "model/ConsistencyCheck.h"
 #include "model/Course.h"
-#include "model/VudazezDoc.h"
+#include "model/EventDocument.h"
 #include "platform/DataDirectory.h"
 #include "platform/FileError.h"
 #include "platform/Strings.h"
@@ -83,7 +83,7 @@ bool ParseOptions(const std::vector<std::string>& args, bool sheetOptions, Optio
 
 // What every printing command needs: the event, the symbol library and the settings.
 struct Setup {
-    CVudazezDoc doc;
+    EventDocument doc;
     CSymbolLibrary library;
     UserSettings settings;
 };
@@ -111,7 +111,7 @@ bool Prepare(const Options& o, Setup& s, ConsolePerson& person, std::ostream& er
     return true;
 }
 
-std::vector<DescriptionSheet> ChosenSheets(const Options& o, const CVudazezDoc& doc, bool& unknown,
+std::vector<DescriptionSheet> ChosenSheets(const Options& o, const EventDocument& doc, bool& unknown,
                                            std::ostream& err) {
     std::vector<DescriptionSheet> sheets;
     auto add = [&](std::vector<DescriptionSheet> more) {

@@ -1,7 +1,7 @@
 // JSON form of an event. Keys are fixed: scripts depend on them.
 #include "cli/EventJson.h"
 
-#include "model/VudazezDoc.h"
+#include "model/EventDocument.h"
 #include "platform/CodePage.h"
 #include "platform/Strings.h"
 
@@ -217,7 +217,7 @@ void ReadClass(const ordered_json& jv, CClass& c) {
 
 } // namespace
 
-std::string DumpEventJson(const CVudazezDoc& doc) {
+std::string DumpEventJson(const EventDocument& doc) {
     ordered_json j;
     j["version"] = doc.FileVersion();
     j["name"] = doc.GetName();
@@ -293,7 +293,7 @@ std::string DumpEventJson(const CVudazezDoc& doc) {
     return j.dump(2, ' ', false, ordered_json::error_handler_t::replace) + "\n";
 }
 
-void BuildEventFromJson(CVudazezDoc& doc, const std::string& text) {
+void BuildEventFromJson(EventDocument& doc, const std::string& text) {
     ordered_json j;
     try {
         j = ordered_json::parse(text);

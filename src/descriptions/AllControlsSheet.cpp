@@ -2,7 +2,7 @@
 #include "descriptions/AllControlsSheet.h"
 
 #include "model/Control.h"
-#include "model/VudazezDoc.h"
+#include "model/EventDocument.h"
 #include "platform/Strings.h"
 #include "platform/UserSettings.h"
 
@@ -25,7 +25,8 @@ void DrawControlRows(const RowPainter& p, const CControl& control, Rect& row, bo
     if (drawn < limit && !control.freeText.empty()) DrawTextBlock(p, control.freeText, row);
 }
 
-AllControlsSheet::AllControlsSheet(const CVudazezDoc& doc, const RowPainter& p) : eventName_(doc.GetName()) {
+AllControlsSheet::AllControlsSheet(const EventDocument& doc, const RowPainter& p)
+    : eventName_(doc.GetName()) {
     headerRows_ = TextBlockRows(p, eventName_);
     totalRows_ = headerRows_;
     for (const auto& control : doc.Controls()) {

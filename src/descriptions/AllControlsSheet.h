@@ -10,7 +10,7 @@
 #include <vector>
 
 class CControl;
-class CVudazezDoc;
+class EventDocument;
 struct PageMargins;
 
 class AllControlsSheet {
@@ -18,7 +18,7 @@ public:
     static constexpr int kBoxMm = 7;
 
     // Measures the event name block and every control with p's kit (made for kBoxMm).
-    AllControlsSheet(const CVudazezDoc& doc, const RowPainter& p);
+    AllControlsSheet(const EventDocument& doc, const RowPainter& p);
 
     // "<document title> - All controls".
     static std::string Title(const std::string& documentTitle);

@@ -4,7 +4,7 @@
 #include "model/Class.h"
 #include "model/Control.h"
 #include "model/Course.h"
-#include "model/VudazezDoc.h"
+#include "model/EventDocument.h"
 #include "platform/Strings.h"
 #include "platform/UserSettings.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kClassWithoutCourse = 17;
 
-std::vector<DescriptionSheet> SheetsOf(const CVudazezDoc& doc, const CCourse& course, const CClass* cls) {
+std::vector<DescriptionSheet> SheetsOf(const EventDocument& doc, const CCourse& course, const CClass* cls) {
     std::vector<DescriptionSheet> sheets;
     const std::vector<std::int32_t> variations = course.Variations();
     for (std::int32_t v : variations) {
@@ -31,7 +31,7 @@ std::vector<DescriptionSheet> SheetsOf(const CVudazezDoc& doc, const CCourse& co
     return sheets;
 }
 
-std::string ClassesRunning(const CVudazezDoc& doc, const CCourse& course) {
+std::string ClassesRunning(const EventDocument& doc, const CCourse& course) {
     std::string names;
     for (const auto& cls : doc.Classes()) {
         if (!cls->RunsCourse(course.GetName())) continue;
@@ -85,11 +85,11 @@ void WalkSheet(const RowPainter& p, const DescriptionSheet& sheet, const PartVis
 
 } // namespace
 
-std::vector<DescriptionSheet> CourseSheets(const CVudazezDoc& doc, const CCourse& course) {
+std::vector<DescriptionSheet> CourseSheets(const EventDocument& doc, const CCourse& course) {
     return SheetsOf(doc, course, nullptr);
 }
 
-std::vector<DescriptionSheet> ClassSheets(const CVudazezDoc& doc, const CClass& cls, std::string* error) {
+std::vector<DescriptionSheet> ClassSheets(const EventDocument& doc, const CClass& cls, std::string* error) {
     const CCourse* course = doc.FindCourse(cls.course);
     if (!course) {
         if (error) *error = Strings::Format(kClassWithoutCourse, {cls.GetName(), cls.course});

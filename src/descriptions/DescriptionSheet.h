@@ -11,7 +11,7 @@
 
 class CClass;
 class CCourse;
-class CVudazezDoc;
+class EventDocument;
 struct PageMargins;
 
 struct DescriptionSheet {
@@ -25,10 +25,10 @@ struct DescriptionSheet {
 };
 
 // One sheet per variation of the course (one for a course without forks).
-std::vector<DescriptionSheet> CourseSheets(const CVudazezDoc& doc, const CCourse& course);
+std::vector<DescriptionSheet> CourseSheets(const EventDocument& doc, const CCourse& course);
 // One sheet per variation of the class's course; none, with message 17 in *error, when the
 // course does not exist.
-std::vector<DescriptionSheet> ClassSheets(const CVudazezDoc& doc, const CClass& cls, std::string* error);
+std::vector<DescriptionSheet> ClassSheets(const EventDocument& doc, const CClass& cls, std::string* error);
 
 // Height of the sheet in rows.
 int MeasureSheet(const RowPainter& p, const DescriptionSheet& sheet);

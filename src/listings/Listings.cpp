@@ -3,7 +3,7 @@
 #include "listings/Listings.h"
 
 #include "cards/Punches.h"
-#include "model/VudazezDoc.h"
+#include "model/EventDocument.h"
 #include "platform/MulDiv.h"
 #include "platform/Strings.h"
 #include "relay/TeamCombinations.h"
@@ -124,7 +124,7 @@ std::string PunchPatternText(const PunchPattern& punch) {
 
 namespace listings {
 
-std::int64_t CourseCompetitors(const CVudazezDoc& doc, const CCourse& course) {
+std::int64_t CourseCompetitors(const EventDocument& doc, const CCourse& course) {
     const std::string name = course.GetName(false);
     if (name.empty()) return 0;
     std::int64_t sum = 0;
@@ -133,7 +133,7 @@ std::int64_t CourseCompetitors(const CVudazezDoc& doc, const CCourse& course) {
     return sum;
 }
 
-std::int64_t ControlCompetitors(const CVudazezDoc& doc, const CControl& control) {
+std::int64_t ControlCompetitors(const EventDocument& doc, const CControl& control) {
     if (control.Code().empty()) return 0;
     std::int64_t sum = 0;
     for (const auto& course : doc.Courses())
@@ -157,7 +157,7 @@ std::string CourseControlsText(const CCourse& course) {
     return TrimRight(s);
 }
 
-std::string RelationText(const CVudazezDoc& doc, const CControl& control, const CCourse& course) {
+std::string RelationText(const EventDocument& doc, const CControl& control, const CCourse& course) {
     const std::string& code = control.Code();
     switch (control.type) {
     case TypeNormal:
@@ -188,7 +188,7 @@ std::string RelationText(const CVudazezDoc& doc, const CControl& control, const 
     }
 }
 
-ListingTable CourseVariations(const CVudazezDoc& doc) {
+ListingTable CourseVariations(const EventDocument& doc) {
     ListingTable t = NewTable(IdCourseVariations,
                               {{Strings::text(IdCourse), 110, CellKind::HeaderCentred},
                                {Strings::text(IdVariationCode), 110, CellKind::Centred},
@@ -216,7 +216,7 @@ ListingTable CourseVariations(const CVudazezDoc& doc) {
     return t;
 }
 
-ListingTable TeamCombinations(const CVudazezDoc& doc) {
+ListingTable TeamCombinations(const EventDocument& doc) {
     std::vector<ListingColumn> columns = {{Strings::text(IdCourse), 110, CellKind::HeaderCentred},
                                           {Strings::text(IdCombination), 100, CellKind::Centred}};
     for (int leg = 0; leg < 4; ++leg)
@@ -233,7 +233,7 @@ ListingTable TeamCombinations(const CVudazezDoc& doc) {
     return t;
 }
 
-ListingTable ControlOverview(const CVudazezDoc& doc) {
+ListingTable ControlOverview(const EventDocument& doc) {
     const RowHeight height{kControlRowUnits, 1, -1};
     ListingTable t = NewTable(IdControlOverview,
                               {{"", 40, CellKind::HeaderCentred},
@@ -258,7 +258,7 @@ ListingTable ControlOverview(const CVudazezDoc& doc) {
     return t;
 }
 
-ListingTable CourseOverview(const CVudazezDoc& doc) {
+ListingTable CourseOverview(const EventDocument& doc) {
     ListingTable t = NewTable(IdCourseOverview,
                               {{Strings::text(IdCourse), 110, CellKind::Centred},
                                {Strings::text(IdLength), 70, CellKind::Centred},
@@ -277,7 +277,7 @@ ListingTable CourseOverview(const CVudazezDoc& doc) {
     return t;
 }
 
-ListingTable ClassOverview(const CVudazezDoc& doc) {
+ListingTable ClassOverview(const EventDocument& doc) {
     ListingTable t = NewTable(IdClassOverview,
                               {{Strings::text(IdClass), 0, CellKind::Plain},
                                {Strings::text(IdCourse), 0, CellKind::Plain},
@@ -288,7 +288,7 @@ ListingTable ClassOverview(const CVudazezDoc& doc) {
     return t;
 }
 
-ListingTable ControlCourseRelations(const CVudazezDoc& doc) {
+ListingTable ControlCourseRelations(const EventDocument& doc) {
     std::vector<ListingColumn> columns = {{"", kRelationsColumnWidth, CellKind::Header}};
     for (const auto& course : doc.Courses())
         columns.push_back({course->GetName(false), kRelationsColumnWidth, CellKind::Centred});

@@ -1,7 +1,7 @@
 // Class operations and stored form.
 #include "model/Class.h"
 
-#include "model/VudazezDoc.h"
+#include "model/EventDocument.h"
 #include "platform/Archive.h"
 #include "platform/Strings.h"
 

@@ -14,7 +14,7 @@ class CClass : public COrvaneObject {
 public:
     static constexpr std::int32_t kMaxCompetitors = 10000;
 
-    explicit CClass(CVudazezDoc* doc) : COrvaneObject(doc) {}
+    explicit CClass(EventDocument* doc) : COrvaneObject(doc) {}
     CClass(const CClass&) = default;
     CClass& operator=(const CClass&) = default;
 

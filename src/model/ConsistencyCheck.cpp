@@ -1,7 +1,7 @@
 // The consistency check: each record's own check, the check run and the check before printing.
 #include "model/ConsistencyCheck.h"
 
-#include "model/VudazezDoc.h"
+#include "model/EventDocument.h"
 #include "platform/Strings.h"
 
 #include <algorithm>
@@ -61,7 +61,7 @@ std::string CControl::CheckConsistency() const {
 }
 
 std::string CCourse::CheckConsistency() const {
-    CVudazezDoc& doc = *GetDocument();
+    EventDocument& doc = *GetDocument();
     if (start.empty()) return Strings::Format(NoStart, {name_});
     const CControl* s = doc.FindControl(start);
     if (!s) return Strings::Format(StartMissing, {name_, start});
@@ -103,7 +103,7 @@ std::string CClass::CheckConsistency() const {
     return Strings::Format(CourseMissing, {name_, course});
 }
 
-CheckResult RunCheck(const CVudazezDoc& doc, bool checkClasses) {
+CheckResult RunCheck(const EventDocument& doc, bool checkClasses) {
     CheckResult result;
     CheckAll(doc.Controls(), CheckingControls, result);
     CheckAll(doc.Courses(), CheckingCourses, result);
@@ -111,7 +111,7 @@ CheckResult RunCheck(const CVudazezDoc& doc, bool checkClasses) {
     return result;
 }
 
-bool CVudazezDoc::CheckBeforePrinting(bool checkClasses) {
+bool EventDocument::CheckBeforePrinting(bool checkClasses) {
     if (!checkWindow_) return RunCheck(*this, checkClasses).allWell;
     if (!checkWindow_->OpenAndRun(checkClasses)) {
         // The window stays open so that the person can double-click the lines.

@@ -5,7 +5,7 @@
 #include <vector>
 
 class COrvaneObject;
-class CVudazezDoc;
+class EventDocument;
 
 // Whether the symbol library holds a symbol code; the symbol library implements it.
 class ISymbolLookup {
@@ -37,4 +37,4 @@ struct CheckResult {
 };
 
 // Headings and errors in list order: controls, courses and, when asked for, classes.
-CheckResult RunCheck(const CVudazezDoc& doc, bool checkClasses);
+CheckResult RunCheck(const EventDocument& doc, bool checkClasses);

@@ -1,7 +1,7 @@
 // Control operations and stored form.
 #include "model/Control.h"
 
-#include "model/VudazezDoc.h"
+#include "model/EventDocument.h"
 #include "platform/Archive.h"
 #include "platform/ScanInt.h"
 #include "platform/Strings.h"

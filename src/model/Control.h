@@ -35,7 +35,7 @@ public:
     // Column B holds the code; A shows the number when printed; C to H are the cells.
     static constexpr int kColumnA = 0, kColumnB = 1, kColumnC = 2, kColumnH = 7;
 
-    explicit CControl(CVudazezDoc* doc) : COrvaneObject(doc) {}
+    explicit CControl(EventDocument* doc) : COrvaneObject(doc) {}
     CControl(const CControl&) = default;
     CControl& operator=(const CControl&) = default;
 

@@ -1,7 +1,7 @@
 // Course operations and stored form.
 #include "model/Course.h"
 
-#include "model/VudazezDoc.h"
+#include "model/EventDocument.h"
 #include "platform/Archive.h"
 #include "platform/Strings.h"
 

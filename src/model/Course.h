@@ -15,7 +15,7 @@ class CControl;
 
 class CCourse : public COrvaneObject {
 public:
-    explicit CCourse(CVudazezDoc* doc) : COrvaneObject(doc) {}
+    explicit CCourse(EventDocument* doc) : COrvaneObject(doc) {}
     CCourse(const CCourse&) = default;
     CCourse& operator=(const CCourse&) = default;
 

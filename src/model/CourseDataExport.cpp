@@ -1,7 +1,7 @@
 // Course data export: three fixed-width lines per course for other event programs.
 #include "model/CourseDataExport.h"
 
-#include "model/VudazezDoc.h"
+#include "model/EventDocument.h"
 #include "platform/CodePage.h"
 #include "platform/FileIO.h"
 
@@ -24,7 +24,7 @@ bool LeftOut(const CControl* c) {
     return c && (c->type == TypeCrossing || c->type == TypeStart || c->IsFinish());
 }
 
-void AppendCourse(std::string& out, const CVudazezDoc& doc, const CCourse& course) {
+void AppendCourse(std::string& out, const EventDocument& doc, const CCourse& course) {
     const std::string name = course.GetName(false);
     // A relay course is exported as its first variation.
     std::vector<std::string> codes;
@@ -60,7 +60,7 @@ void AppendCourse(std::string& out, const CVudazezDoc& doc, const CCourse& cours
 
 } // namespace
 
-std::string CourseData(const CVudazezDoc& doc) {
+std::string CourseData(const EventDocument& doc) {
     std::string out;
     for (const auto& course : doc.Courses())
         AppendCourse(out, doc, *course);
@@ -68,7 +68,7 @@ std::string CourseData(const CVudazezDoc& doc) {
     return out;
 }
 
-void ExportCourseData(const CVudazezDoc& doc, const std::string& path) {
+void ExportCourseData(const EventDocument& doc, const std::string& path) {
     const std::string bytes = CourseData(doc);
     WriteFileAtomically(path, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
 }

@@ -1,7 +1,7 @@
 // Course length: typed, or calculated from the straight legs between control centres.
 #include "model/Course.h"
 
-#include "model/VudazezDoc.h"
+#include "model/EventDocument.h"
 #include "platform/MulDiv.h"
 #include "platform/ScanInt.h"
 

@@ -1,12 +1,12 @@
 // Command groups and the undo and redo stacks of an event.
 #include "model/EventCommand.h"
 
-void CommandGroup::Apply(CVudazezDoc& doc) {
+void CommandGroup::Apply(EventDocument& doc) {
     for (auto& c : parts_)
         c->Apply(doc);
 }
 
-void CommandGroup::Revert(CVudazezDoc& doc) {
+void CommandGroup::Revert(EventDocument& doc) {
     for (auto it = parts_.rbegin(); it != parts_.rend(); ++it)
         (*it)->Revert(doc);
 }
@@ -31,7 +31,7 @@ void UndoStack::Push(std::unique_ptr<EventCommand> c) {
     done_.push_back(std::move(c));
 }
 
-bool UndoStack::Undo(CVudazezDoc& doc) {
+bool UndoStack::Undo(EventDocument& doc) {
     if (done_.empty()) return false;
     auto c = std::move(done_.back());
     done_.pop_back();
@@ -40,7 +40,7 @@ bool UndoStack::Undo(CVudazezDoc& doc) {
     return true;
 }
 
-bool UndoStack::Redo(CVudazezDoc& doc) {
+bool UndoStack::Redo(EventDocument& doc) {
     if (undone_.empty()) return false;
     auto c = std::move(undone_.back());
     undone_.pop_back();

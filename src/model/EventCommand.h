@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-class CVudazezDoc;
+class EventDocument;
 
 class EventCommand {
 public:
@@ -19,8 +19,8 @@ public:
 
     // Apply makes the change on the event as Revert left it (or as it was when the command was
     // made); Revert restores exactly the event Apply found.
-    virtual void Apply(CVudazezDoc& doc) = 0;
-    virtual void Revert(CVudazezDoc& doc) = 0;
+    virtual void Apply(EventDocument& doc) = 0;
+    virtual void Revert(EventDocument& doc) = 0;
     // What the Edit menu calls the change ("Delete control 31").
     const std::string& Name() const { return name_; }
 
@@ -41,8 +41,8 @@ public:
     // What the stack keeps of a finished group: nothing when empty, the change itself when it
     // is the only one; a group without a name of its own takes its first change's name.
     static std::unique_ptr<EventCommand> Finish(std::unique_ptr<CommandGroup> group);
-    void Apply(CVudazezDoc& doc) override;
-    void Revert(CVudazezDoc& doc) override;
+    void Apply(EventDocument& doc) override;
+    void Revert(EventDocument& doc) override;
 
 private:
     std::vector<std::unique_ptr<EventCommand>> parts_;
@@ -61,8 +61,8 @@ public:
     std::string UndoName() const { return done_.empty() ? std::string() : done_.back()->Name(); }
     std::string RedoName() const { return undone_.empty() ? std::string() : undone_.back()->Name(); }
     // Reverts the last change or applies the last undone one; false when there is none.
-    bool Undo(CVudazezDoc& doc);
-    bool Redo(CVudazezDoc& doc);
+    bool Undo(EventDocument& doc);
+    bool Redo(EventDocument& doc);
 
     // The event as it is now is the saved one.
     void MarkClean() { clean_ = done_.size(); }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "model/EventCommand.h"
-#include "model/VudazezDoc.h"
+#include "model/EventDocument.h"
 
 #include <memory>
 #include <string>
@@ -26,19 +26,19 @@ public:
         return c;
     }
 
-    void Apply(CVudazezDoc& doc) override {
+    void Apply(EventDocument& doc) override {
         // The first removal is the person's delete, which has closed the editors already.
         insert_ ? In(doc) : Out(doc, !fresh_);
         fresh_ = false;
     }
-    void Revert(CVudazezDoc& doc) override { insert_ ? Out(doc, true) : In(doc); }
+    void Revert(EventDocument& doc) override { insert_ ? Out(doc, true) : In(doc); }
     T* Record() const { return record_; }
 
 private:
     RecordPresence(std::string name, bool insert, std::size_t index)
         : EventCommand(std::move(name)), insert_(insert), index_(index) {}
-    void In(CVudazezDoc& doc) { doc.PutRecord(index_, std::move(owned_)); }
-    void Out(CVudazezDoc& doc, bool closeEditors) { owned_ = doc.TakeRecord(*record_, closeEditors); }
+    void In(EventDocument& doc) { doc.PutRecord(index_, std::move(owned_)); }
+    void Out(EventDocument& doc, bool closeEditors) { owned_ = doc.TakeRecord(*record_, closeEditors); }
 
     bool insert_;
     bool fresh_ = true;
@@ -52,11 +52,11 @@ template <class T> class RecordContents final : public EventCommand {
 public:
     RecordContents(std::string name, T& record, const T& contents)
         : EventCommand(std::move(name)), record_(&record), other_(contents) {}
-    void Apply(CVudazezDoc& doc) override { Swap(doc); }
-    void Revert(CVudazezDoc& doc) override { Swap(doc); }
+    void Apply(EventDocument& doc) override { Swap(doc); }
+    void Revert(EventDocument& doc) override { Swap(doc); }
 
 private:
-    void Swap(CVudazezDoc& doc) {
+    void Swap(EventDocument& doc) {
         T previous = *record_;
         record_->CopyFrom(other_);
         other_ = std::move(previous);
@@ -70,18 +70,18 @@ private:
 // Sets one field of the document and tells the views with the hint given.
 template <class M> class FieldChange final : public EventCommand {
 public:
-    FieldChange(std::string name, M CVudazezDoc::*field, M value, int hint)
+    FieldChange(std::string name, M EventDocument::*field, M value, int hint)
         : EventCommand(std::move(name)), field_(field), other_(std::move(value)), hint_(hint) {}
-    void Apply(CVudazezDoc& doc) override { Swap(doc); }
-    void Revert(CVudazezDoc& doc) override { Swap(doc); }
+    void Apply(EventDocument& doc) override { Swap(doc); }
+    void Revert(EventDocument& doc) override { Swap(doc); }
 
 private:
-    void Swap(CVudazezDoc& doc) {
+    void Swap(EventDocument& doc) {
         std::swap(doc.*field_, other_);
         if (hint_ >= 0) doc.UpdateAllViews(hint_);
     }
 
-    M CVudazezDoc::*field_;
+    M EventDocument::*field_;
     M other_;
     int hint_;
 };

@@ -1,6 +1,6 @@
 // The event file: header, event data and settings, map objects, then the three record lists.
 // Writes the current version; reads every older one, converting old units on the way.
-#include "model/VudazezDoc.h"
+#include "model/EventDocument.h"
 
 #include "platform/Archive.h"
 #include "platform/FileError.h"
@@ -36,7 +36,7 @@ int ReadHeader(ArchiveReader& ar, IPersonInterface& person) {
     if (!magic && v > 6106) BadFormat();
     if (magic) ar.Skip(4);
     ar.Skip(4);
-    if (v > static_cast<std::uint32_t>(CVudazezDoc::kCurrentVersion)) {
+    if (v > static_cast<std::uint32_t>(EventDocument::kCurrentVersion)) {
         person.ShowStop(Strings::Format(Strings::NewerVersion, {std::to_string(v)}));
         BadFormat();
     }
@@ -44,7 +44,8 @@ int ReadHeader(ArchiveReader& ar, IPersonInterface& person) {
 }
 
 template <class T>
-void ReadList(ArchiveReader& ar, int version, CVudazezDoc& doc, T* (CVudazezDoc::*add)(std::unique_ptr<T>)) {
+void ReadList(ArchiveReader& ar, int version, EventDocument& doc,
+              T* (EventDocument::*add)(std::unique_ptr<T>)) {
     const std::size_t n = ar.CheckCount(ar.U16(), 1);
     for (std::size_t i = 0; i < n; ++i) {
         auto r = std::make_unique<T>(&doc);
@@ -78,7 +79,7 @@ PlotTransform ReadPlotTransform(ArchiveReader& ar) {
 
 } // namespace
 
-void CVudazezDoc::Load(const std::vector<std::uint8_t>& bytes) {
+void EventDocument::Load(const std::vector<std::uint8_t>& bytes) {
     DeleteContents();
     try {
         ArchiveReader ar(bytes);
@@ -170,9 +171,9 @@ void CVudazezDoc::Load(const std::vector<std::uint8_t>& bytes) {
                 }
             }
         }
-        ReadList<CControl>(ar, v, *this, &CVudazezDoc::AddLoadedControl);
-        ReadList<CCourse>(ar, v, *this, &CVudazezDoc::AddLoadedCourse);
-        ReadList<CClass>(ar, v, *this, &CVudazezDoc::AddLoadedClass);
+        ReadList<CControl>(ar, v, *this, &EventDocument::AddLoadedControl);
+        ReadList<CCourse>(ar, v, *this, &EventDocument::AddLoadedCourse);
+        ReadList<CClass>(ar, v, *this, &EventDocument::AddLoadedClass);
         SortLists();
         ClearControlCache();
         undo_.Clear();
@@ -182,11 +183,11 @@ void CVudazezDoc::Load(const std::vector<std::uint8_t>& bytes) {
     }
 }
 
-void CVudazezDoc::LoadFile(const std::string& path) {
+void EventDocument::LoadFile(const std::string& path) {
     Load(ReadWholeFile(path));
 }
 
-std::vector<std::uint8_t> CVudazezDoc::Save() {
+std::vector<std::uint8_t> EventDocument::Save() {
     RemoveInvalidMapObjects();
     ArchiveWriter ar;
     ar.U32(kMagic);
@@ -259,7 +260,7 @@ std::vector<std::uint8_t> CVudazezDoc::Save() {
     return ar.Take();
 }
 
-void CVudazezDoc::SaveFile(const std::string& path) {
+void EventDocument::SaveFile(const std::string& path) {
     WriteFileAtomically(path, Save());
     fileVersion_ = kCurrentVersion;
     SetModifiedFlag(false);

@@ -3,14 +3,14 @@
 
 #include <string>
 
-class CVudazezDoc;
+class EventDocument;
 
 class COrvaneObject {
 public:
-    explicit COrvaneObject(CVudazezDoc* doc) : doc_(doc) {}
+    explicit COrvaneObject(EventDocument* doc) : doc_(doc) {}
     virtual ~COrvaneObject() = default;
 
-    CVudazezDoc* GetDocument() const { return doc_; }
+    EventDocument* GetDocument() const { return doc_; }
 
     // Opens (or activates) the window that edits this record.
     virtual void Edit() {}
@@ -32,5 +32,5 @@ protected:
     }
 
 private:
-    CVudazezDoc* doc_;
+    EventDocument* doc_;
 };

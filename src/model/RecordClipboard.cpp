@@ -2,7 +2,7 @@
 // of a block before any record is handed out.
 #include "model/RecordClipboard.h"
 
-#include "model/VudazezDoc.h"
+#include "model/EventDocument.h"
 #include "platform/Archive.h"
 #include "platform/FileError.h"
 
@@ -47,7 +47,7 @@ template <class T> std::vector<std::uint8_t> Encode(const std::vector<const T*>&
     return block;
 }
 
-template <class T> Decoded<T> Decode(std::span<const std::uint8_t> block, CVudazezDoc* doc) {
+template <class T> Decoded<T> Decode(std::span<const std::uint8_t> block, EventDocument* doc) {
     Decoded<T> result;
     if (block.size() < kHeaderSize) {
         result.error = "The block is shorter than its header.";
@@ -76,7 +76,7 @@ template <class T> Decoded<T> Decode(std::span<const std::uint8_t> block, CVudaz
     try {
         for (std::uint32_t i = 0; i < count; ++i) {
             auto r = std::make_unique<T>(doc);
-            r->Serialize(ar, CVudazezDoc::kCurrentVersion);
+            r->Serialize(ar, EventDocument::kCurrentVersion);
             records.push_back(std::move(r));
         }
     } catch (const FileError&) {
@@ -103,13 +103,13 @@ std::vector<std::uint8_t> EncodeClasses(const std::vector<const CClass*>& record
     return Encode(records);
 }
 
-Decoded<CControl> DecodeControls(std::span<const std::uint8_t> block, CVudazezDoc* doc) {
+Decoded<CControl> DecodeControls(std::span<const std::uint8_t> block, EventDocument* doc) {
     return Decode<CControl>(block, doc);
 }
-Decoded<CCourse> DecodeCourses(std::span<const std::uint8_t> block, CVudazezDoc* doc) {
+Decoded<CCourse> DecodeCourses(std::span<const std::uint8_t> block, EventDocument* doc) {
     return Decode<CCourse>(block, doc);
 }
-Decoded<CClass> DecodeClasses(std::span<const std::uint8_t> block, CVudazezDoc* doc) {
+Decoded<CClass> DecodeClasses(std::span<const std::uint8_t> block, EventDocument* doc) {
     return Decode<CClass>(block, doc);
 }
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-class CVudazezDoc;
+class EventDocument;
 
 namespace RecordClipboard {
 
@@ -33,8 +33,8 @@ template <class T> struct Decoded {
     std::string error; // empty when the block was read
     bool ok() const { return error.empty(); }
 };
-Decoded<CControl> DecodeControls(std::span<const std::uint8_t> block, CVudazezDoc* doc);
-Decoded<CCourse> DecodeCourses(std::span<const std::uint8_t> block, CVudazezDoc* doc);
-Decoded<CClass> DecodeClasses(std::span<const std::uint8_t> block, CVudazezDoc* doc);
+Decoded<CControl> DecodeControls(std::span<const std::uint8_t> block, EventDocument* doc);
+Decoded<CCourse> DecodeCourses(std::span<const std::uint8_t> block, EventDocument* doc);
+Decoded<CClass> DecodeClasses(std::span<const std::uint8_t> block, EventDocument* doc);
 
 } // namespace RecordClipboard

@@ -3,7 +3,7 @@
 
 #include "model/Control.h"
 #include "model/Course.h"
-#include "model/VudazezDoc.h"
+#include "model/EventDocument.h"
 #include "platform/Strings.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "views/ClassEditView.h"
 
 #include "model/Course.h"
+#include "model/EventDocument.h"
 #include "model/Hints.h"
-#include "model/VudazezDoc.h"
 #include "platform/Strings.h"
 
 #include <QCheckBox>
@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-ClassEditView::ClassEditView(CVudazezDoc& doc, CClass& record, QWidget* parent)
+ClassEditView::ClassEditView(EventDocument& doc, CClass& record, QWidget* parent)
     : RecordEditView(doc, record, parent) {
     course_ = new QComboBox(this);
     course_->setObjectName(QStringLiteral("course"));
@@ -48,7 +48,7 @@ ClassEditView::ClassEditView(CVudazezDoc& doc, CClass& record, QWidget* parent)
     Load(record);
 }
 
-QWidget* ClassEditView::Make(CVudazezDoc& doc, COrvaneObject* record) {
+QWidget* ClassEditView::Make(EventDocument& doc, COrvaneObject* record) {
     auto* c = dynamic_cast<CClass*>(record);
     return c ? new ClassEditView(doc, *c) : nullptr;
 }

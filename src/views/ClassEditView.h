@@ -14,10 +14,10 @@ class QPushButton;
 class ClassEditView : public RecordEditView<CClass> {
     Q_OBJECT
 public:
-    ClassEditView(CVudazezDoc& doc, CClass& record, QWidget* parent = nullptr);
+    ClassEditView(EventDocument& doc, CClass& record, QWidget* parent = nullptr);
     ~ClassEditView() override;
     // The window kind's factory: an editor for a class record, nothing for any other.
-    static QWidget* Make(CVudazezDoc& doc, COrvaneObject* record);
+    static QWidget* Make(EventDocument& doc, COrvaneObject* record);
 
     // The Rename button: asks for a new name; one another class has is refused.
     void Rename() override;

@@ -1,7 +1,7 @@
 // Copied records on the system clipboard.
 #include "views/Clipboard.h"
 
-#include "model/VudazezDoc.h"
+#include "model/EventDocument.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -22,7 +22,7 @@ const QMimeData* ClipboardData() {
 }
 
 template <class T, class Decode, class PasteOne>
-int PasteBlock(CVudazezDoc& doc, const QByteArray& bytes, Decode decode, PasteOne paste) {
+int PasteBlock(EventDocument& doc, const QByteArray& bytes, Decode decode, PasteOne paste) {
     const std::span<const std::uint8_t> block(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                                               static_cast<std::size_t>(bytes.size()));
     auto decoded = decode(block, &doc);
@@ -75,7 +75,7 @@ bool HasRecords() {
     return false;
 }
 
-int PasteRecords(CVudazezDoc& doc) {
+int PasteRecords(EventDocument& doc) {
     const QMimeData* data = ClipboardData();
     if (!data) return 0;
     for (auto format : kPasteOrder) {
@@ -84,12 +84,13 @@ int PasteRecords(CVudazezDoc& doc) {
         const QByteArray bytes = data->data(MimeType(format));
         switch (format) {
         case RecordClipboard::ClassesFormat:
-            return PasteBlock<CClass>(doc, bytes, RecordClipboard::DecodeClasses, &CVudazezDoc::PasteClass);
+            return PasteBlock<CClass>(doc, bytes, RecordClipboard::DecodeClasses, &EventDocument::PasteClass);
         case RecordClipboard::CoursesFormat:
-            return PasteBlock<CCourse>(doc, bytes, RecordClipboard::DecodeCourses, &CVudazezDoc::PasteCourse);
+            return PasteBlock<CCourse>(doc, bytes, RecordClipboard::DecodeCourses,
+                                       &EventDocument::PasteCourse);
         case RecordClipboard::ControlsFormat:
             return PasteBlock<CControl>(doc, bytes, RecordClipboard::DecodeControls,
-                                        &CVudazezDoc::PasteControl);
+                                        &EventDocument::PasteControl);
         }
     }
     return 0;

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-class CVudazezDoc;
+class EventDocument;
 
 namespace RecordClipboardQt {
 
@@ -28,6 +28,6 @@ bool HasRecords();
 // Hands the clipboard's records to the event one by one, in stored order: the classes format
 // when it is there, else the courses format, else the controls format. A damaged block pastes
 // nothing and tells the person so. Returns how many records the event took.
-int PasteRecords(CVudazezDoc& doc);
+int PasteRecords(EventDocument& doc);
 
 } // namespace RecordClipboardQt

@@ -3,8 +3,8 @@
 
 #include "app/AppContext.h"
 #include "app/WindowKinds.h"
+#include "model/EventDocument.h"
 #include "model/Hints.h"
-#include "model/VudazezDoc.h"
 #include "platform/Strings.h"
 #include "views/WindowTitle.h"
 
@@ -37,17 +37,17 @@ template <class T> bool Holds(const RecordList<T>& list, const COrvaneObject* re
 }
 
 // Whether the record still belongs to the event: a line may outlive its record.
-bool Owns(const CVudazezDoc& doc, const COrvaneObject* record) {
+bool Owns(const EventDocument& doc, const COrvaneObject* record) {
     return Holds(doc.Controls(), record) || Holds(doc.Courses(), record) || Holds(doc.Classes(), record);
 }
 
 } // namespace
 
-QWidget* MakeConsistencyCheckView(CVudazezDoc& doc, AppContext& /*app*/) {
+QWidget* MakeConsistencyCheckView(EventDocument& doc, AppContext& /*app*/) {
     return new ConsistencyCheckView(doc);
 }
 
-ConsistencyCheckView::ConsistencyCheckView(CVudazezDoc& doc, QWidget* parent)
+ConsistencyCheckView::ConsistencyCheckView(EventDocument& doc, QWidget* parent)
     : QWidget(parent), doc_(doc), list_(new QListWidget) {
     UpdateTitle();
 

@@ -9,12 +9,12 @@
 
 #include <vector>
 
-class CVudazezDoc;
+class EventDocument;
 class QListWidget;
 struct AppContext;
 
 // The window's view, for the window-kind table.
-QWidget* MakeConsistencyCheckView(CVudazezDoc& doc, AppContext& app);
+QWidget* MakeConsistencyCheckView(EventDocument& doc, AppContext& app);
 
 // "Database consistency check": the check's headings and errors in a list, or that it found
 // none. Double-clicking an error (or Enter on it) opens the editor of its record; "&Recheck"
@@ -22,10 +22,10 @@ QWidget* MakeConsistencyCheckView(CVudazezDoc& doc, AppContext& app);
 class ConsistencyCheckView : public QWidget, public ICommandTarget, public IViewObserver {
     Q_OBJECT
 public:
-    explicit ConsistencyCheckView(CVudazezDoc& doc, QWidget* parent = nullptr);
+    explicit ConsistencyCheckView(EventDocument& doc, QWidget* parent = nullptr);
     ~ConsistencyCheckView() override;
 
-    CVudazezDoc& Document() const { return doc_; }
+    EventDocument& Document() const { return doc_; }
     // Whether the check takes the classes too; true for a new window.
     bool CheckClasses() const { return checkClasses_; }
     void SetCheckClasses(bool checkClasses) { checkClasses_ = checkClasses; }
@@ -41,7 +41,7 @@ private:
     void EditLine(int row);
     void CloseWindow();
 
-    CVudazezDoc& doc_;
+    EventDocument& doc_;
     QListWidget* list_;
     std::vector<COrvaneObject*> records_; // per list line; none for headings and deleted records
     bool checkClasses_ = true;
@@ -51,11 +51,11 @@ private:
 // Opens (or activates) the event's check window through the window-kind table and runs it.
 class ConsistencyWindows : public IConsistencyWindow {
 public:
-    ConsistencyWindows(CVudazezDoc& doc, AppContext& app) : doc_(doc), app_(app) {}
+    ConsistencyWindows(EventDocument& doc, AppContext& app) : doc_(doc), app_(app) {}
     bool OpenAndRun(bool checkClasses) override;
     void Close() override;
 
 private:
-    CVudazezDoc& doc_;
+    EventDocument& doc_;
     AppContext& app_;
 };

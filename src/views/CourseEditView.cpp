@@ -2,8 +2,8 @@
 
 #include "listings/Listings.h"
 #include "model/Control.h"
+#include "model/EventDocument.h"
 #include "model/Hints.h"
-#include "model/VudazezDoc.h"
 #include "platform/Strings.h"
 #include "views/CourseEntryDrawing.h"
 
@@ -97,7 +97,7 @@ QString EntryText(const CourseEntry& e, int line) {
 
 } // namespace
 
-CourseEditView::CourseEditView(CVudazezDoc& doc, CCourse& record, QWidget* parent)
+CourseEditView::CourseEditView(EventDocument& doc, CCourse& record, QWidget* parent)
     : RecordEditView(doc, record, parent) {
     auto makeCombo = [this](const char* name) {
         auto* c = new QComboBox(this);
@@ -260,7 +260,7 @@ CourseEditView::CourseEditView(CVudazezDoc& doc, CCourse& record, QWidget* paren
     Load(record);
 }
 
-QWidget* CourseEditView::Make(CVudazezDoc& doc, COrvaneObject* record) {
+QWidget* CourseEditView::Make(EventDocument& doc, COrvaneObject* record) {
     auto* c = dynamic_cast<CCourse*>(record);
     return c ? new CourseEditView(doc, *c) : nullptr;
 }

@@ -17,10 +17,10 @@ class QPushButton;
 class CourseEditView : public RecordEditView<CCourse> {
     Q_OBJECT
 public:
-    CourseEditView(CVudazezDoc& doc, CCourse& record, QWidget* parent = nullptr);
+    CourseEditView(EventDocument& doc, CCourse& record, QWidget* parent = nullptr);
     ~CourseEditView() override;
     // The window kind's factory: an editor for a course record, nothing for any other.
-    static QWidget* Make(CVudazezDoc& doc, COrvaneObject* record);
+    static QWidget* Make(EventDocument& doc, COrvaneObject* record);
 
     // "&Insert ->": the codes of A to D become an entry before the selected line.
     void Insert();

@@ -3,8 +3,8 @@
 #include "views/EventView.h"
 
 #include "app/AppContext.h"
+#include "model/EventDocument.h"
 #include "model/Hints.h"
-#include "model/VudazezDoc.h"
 #include "platform/CodePage.h"
 #include "platform/Strings.h"
 #include "views/Clipboard.h"
@@ -95,7 +95,7 @@ struct EventView::Ui {
     bool shown = false;
 };
 
-EventView::EventView(CVudazezDoc& doc, AppContext& app, QWidget* parent)
+EventView::EventView(EventDocument& doc, AppContext& app, QWidget* parent)
     : QWidget(parent), doc_(doc), app_(app), ui_(new Ui) {
     const auto makeList = [this](const char* name, QListWidget::SelectionMode mode) {
         auto* list = new QListWidget(this);

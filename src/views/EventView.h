@@ -10,17 +10,17 @@
 #include <vector>
 
 class COrvaneObject;
-class CVudazezDoc;
+class EventDocument;
 class QListWidget;
 struct AppContext;
 
 class EventView : public QWidget, public ICommandTarget, public IViewObserver {
     Q_OBJECT
 public:
-    EventView(CVudazezDoc& doc, AppContext& app, QWidget* parent = nullptr);
+    EventView(EventDocument& doc, AppContext& app, QWidget* parent = nullptr);
     ~EventView() override;
 
-    CVudazezDoc& Document() const { return doc_; }
+    EventDocument& Document() const { return doc_; }
     // Makes the record's line the only selected line of its list and gives that list the focus
     // (used while a record kind has no editor window of its own).
     void Select(COrvaneObject& record);
@@ -58,7 +58,7 @@ private:
     void UpdateCaption();
     void UpdateColumnWidth();
 
-    CVudazezDoc& doc_;
+    EventDocument& doc_;
     AppContext& app_;
     struct Ui;
     Ui* ui_ = nullptr;

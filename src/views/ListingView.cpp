@@ -6,7 +6,7 @@
 #include "cards/Punches.h"
 #include "listings/ListingReport.h"
 #include "listings/Listings.h"
-#include "model/VudazezDoc.h"
+#include "model/EventDocument.h"
 #include "platform/UserSettings.h"
 #include "platform/qt/PainterSurface.h"
 #include "views/WindowTitle.h"
@@ -175,7 +175,7 @@ void ListingView::PrintPreview() {
 }
 
 void RegisterListingWindows(AppContext& app) {
-    using Builder = ListingTable (*)(const CVudazezDoc&);
+    using Builder = ListingTable (*)(const EventDocument&);
     const std::pair<WindowKind, Builder> kinds[] = {
         {WindowKind::ControlsListing, listings::ControlOverview},
         {WindowKind::CoursesListing, listings::CourseOverview},
@@ -186,12 +186,12 @@ void RegisterListingWindows(AppContext& app) {
     };
     for (const auto& [kind, build] : kinds) {
         app.windows.Register(kind, FrameKind::Sizable,
-                             [&app, build = build](CVudazezDoc& doc, COrvaneObject*) {
+                             [&app, build = build](EventDocument& doc, COrvaneObject*) {
                                  return new ListingView(build(doc), doc.GetName(), app);
                              });
     }
     app.windows.Register(
-        WindowKind::PunchOverview, FrameKind::Sizable, [&app](CVudazezDoc& doc, COrvaneObject*) {
+        WindowKind::PunchOverview, FrameKind::Sizable, [&app](EventDocument& doc, COrvaneObject*) {
             auto* view = new ListingView(listings::PunchOverview(app.punches), doc.GetName(), app);
             view->SetNote(QString::fromStdString(EmptyPunchesNote(app.punches, app.dataDirectories)));
             return view;

@@ -10,7 +10,7 @@
 
 #include <functional>
 
-class CVudazezDoc;
+class EventDocument;
 class QLabel;
 class QTableView;
 struct AppContext;

@@ -1,8 +1,8 @@
 #include "views/ObjectEditView.h"
 
+#include "model/EventDocument.h"
 #include "model/Hints.h"
 #include "model/OrvaneObject.h"
-#include "model/VudazezDoc.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-ObjectEditView::ObjectEditView(CVudazezDoc& doc, QWidget* parent) : QWidget(parent), doc_(doc) {
+ObjectEditView::ObjectEditView(EventDocument& doc, QWidget* parent) : QWidget(parent), doc_(doc) {
     const struct {
         Step step;
         const char* text;

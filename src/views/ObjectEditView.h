@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/CommandTarget.h"
-#include "model/VudazezDoc.h"
+#include "model/EventDocument.h"
 #include "platform/PersonInterface.h"
 #include "platform/Strings.h"
 #include "platform/Utf8.h"
@@ -23,10 +23,10 @@ class ObjectEditView : public QWidget, public ICommandTarget, public IViewObserv
 public:
     enum class Step { First, Previous, Next, Last };
 
-    ObjectEditView(CVudazezDoc& doc, QWidget* parent = nullptr);
+    ObjectEditView(EventDocument& doc, QWidget* parent = nullptr);
     ~ObjectEditView() override;
 
-    CVudazezDoc& Document() const { return doc_; }
+    EventDocument& Document() const { return doc_; }
     // The edited record; none once it was deleted.
     COrvaneObject* Record() const { return record_; }
 
@@ -85,7 +85,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    CVudazezDoc& doc_;
+    EventDocument& doc_;
     COrvaneObject* record_ = nullptr;
     QAction* navigation_[4] = {};
 };
@@ -98,7 +98,7 @@ public:
     const T& Copy() const { return copy_; }
 
 protected:
-    RecordEditView(CVudazezDoc& doc, T& record, QWidget* parent)
+    RecordEditView(EventDocument& doc, T& record, QWidget* parent)
         : ObjectEditView(doc, parent), copy_(record) {}
 
     T* Edited() const { return static_cast<T*>(Record()); }

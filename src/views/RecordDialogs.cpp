@@ -2,7 +2,7 @@
 // settings" sheet with its "Control descriptions" page. Refusals go to the event's person.
 #include "views/RecordDialogs.h"
 
-#include "model/VudazezDoc.h"
+#include "model/EventDocument.h"
 #include "platform/CodePage.h"
 #include "platform/Strings.h"
 #include "platform/Utf8.h"
@@ -36,14 +36,14 @@ QDialogButtonBox* OkCancel(QDialog* dialog) {
 }
 
 // Tells the person why a field was refused and puts the caret back into it.
-void Refuse(CVudazezDoc& doc, QLineEdit* field, const std::string& message) {
+void Refuse(EventDocument& doc, QLineEdit* field, const std::string& message) {
     doc.Person().ShowStop(message);
     field->setFocus(Qt::OtherFocusReason);
     field->selectAll();
 }
 
 // Text the event file cannot hold would be lost on the next save.
-bool Storable(CVudazezDoc& doc, QLineEdit* field, const std::string& text) {
+bool Storable(EventDocument& doc, QLineEdit* field, const std::string& text) {
     if (CanEncode(text, CodePage::Windows1252)) return true;
     Refuse(doc, field, Strings::Format(kCannotStoreText, {text}));
     return false;
@@ -91,7 +91,7 @@ struct NewKind {
 class NewRecordDialog : public QDialog {
     Q_OBJECT
 public:
-    NewRecordDialog(CVudazezDoc& doc, NewKind kind, QWidget* parent)
+    NewRecordDialog(EventDocument& doc, NewKind kind, QWidget* parent)
         : QDialog(parent), doc_(doc), kind_(std::move(kind)) {
         setWindowTitle(kind_.title);
         name_ = new QLineEdit(this);
@@ -120,12 +120,12 @@ public:
     }
 
 private:
-    CVudazezDoc& doc_;
+    EventDocument& doc_;
     NewKind kind_;
     QLineEdit* name_;
 };
 
-template <class Create> void RunNew(CVudazezDoc& doc, QWidget* parent, NewKind kind, Create create) {
+template <class Create> void RunNew(EventDocument& doc, QWidget* parent, NewKind kind, Create create) {
     NewRecordDialog dialog(doc, std::move(kind), parent);
     if (dialog.exec() != QDialog::Accepted) return;
     const std::string name = dialog.Name();
@@ -138,7 +138,7 @@ template <class Create> void RunNew(CVudazezDoc& doc, QWidget* parent, NewKind k
 class EventDescriptionDialog : public QDialog {
     Q_OBJECT
 public:
-    EventDescriptionDialog(CVudazezDoc& doc, QWidget* parent) : QDialog(parent), doc_(doc) {
+    EventDescriptionDialog(EventDocument& doc, QWidget* parent) : QDialog(parent), doc_(doc) {
         setWindowTitle(tr("Enter Event Description"));
         name_ = new QLineEdit(QString::fromStdString(doc.GetName()), this);
         name_->setObjectName(QStringLiteral("eventName"));
@@ -160,9 +160,10 @@ public:
         const std::string name = name_->text().toStdString();
         if (!Storable(doc_, name_, name)) return;
         const auto scale = ParseWhole(scale_->text());
-        if (!scale || !CVudazezDoc::IsValidMapScale(*scale)) {
-            Refuse(doc_, scale_,
-                   Strings::Format(Strings::IntegerRange, {"1", std::to_string(CVudazezDoc::kMaxMapScale)}));
+        if (!scale || !EventDocument::IsValidMapScale(*scale)) {
+            Refuse(
+                doc_, scale_,
+                Strings::Format(Strings::IntegerRange, {"1", std::to_string(EventDocument::kMaxMapScale)}));
             return;
         }
         // Marks the event modified even when nothing changed, and refreshes every view.
@@ -171,7 +172,7 @@ public:
     }
 
 private:
-    CVudazezDoc& doc_;
+    EventDocument& doc_;
     QLineEdit* name_;
     QLineEdit* scale_;
 };
@@ -183,7 +184,7 @@ public:
     static constexpr int kMinBoxWidth = 5;
     static constexpr int kMaxBoxWidth = 20;
 
-    ControlDescriptionsPage(CVudazezDoc& doc, QWidget* parent) : EventSettingsTab(parent), doc_(doc) {
+    ControlDescriptionsPage(EventDocument& doc, QWidget* parent) : EventSettingsTab(parent), doc_(doc) {
         whenPrinting_ = new QCheckBox(tr("Enable control descriptions when printing"), this);
         whenPrinting_->setObjectName(QStringLiteral("whenPrinting"));
         whenPrinting_->setChecked(doc.GetDescriptionsWhenPrinting() != 0);
@@ -244,7 +245,7 @@ private:
         return false;
     }
 
-    CVudazezDoc& doc_;
+    EventDocument& doc_;
     QCheckBox* whenPrinting_;
     QCheckBox* whenPlotting_;
     QLineEdit* east_;
@@ -254,7 +255,7 @@ private:
 
 } // namespace
 
-void NewControl(CVudazezDoc& doc, QWidget* parent) {
+void NewControl(EventDocument& doc, QWidget* parent) {
     NewKind kind{QCoreApplication::translate("NewRecordDialog", "New control"),
                  QCoreApplication::translate("NewRecordDialog", "Code:"),
                  static_cast<int>(CControl::kMaxCode),
@@ -266,7 +267,7 @@ void NewControl(CVudazezDoc& doc, QWidget* parent) {
     });
 }
 
-void NewCourse(CVudazezDoc& doc, QWidget* parent) {
+void NewCourse(EventDocument& doc, QWidget* parent) {
     NewKind kind{QCoreApplication::translate("NewRecordDialog", "New course"),
                  QCoreApplication::translate("NewRecordDialog", "Name:"),
                  0,
@@ -278,7 +279,7 @@ void NewCourse(CVudazezDoc& doc, QWidget* parent) {
     });
 }
 
-void NewClass(CVudazezDoc& doc, QWidget* parent) {
+void NewClass(EventDocument& doc, QWidget* parent) {
     NewKind kind{QCoreApplication::translate("NewRecordDialog", "New class"),
                  QCoreApplication::translate("NewRecordDialog", "Name:"),
                  0,
@@ -290,12 +291,12 @@ void NewClass(CVudazezDoc& doc, QWidget* parent) {
     });
 }
 
-void EditEventDescription(CVudazezDoc& doc, QWidget* parent) {
+void EditEventDescription(EventDocument& doc, QWidget* parent) {
     EventDescriptionDialog dialog(doc, parent);
     dialog.exec();
 }
 
-EventSettingsSheet::EventSettingsSheet(CVudazezDoc& doc, QWidget* parent)
+EventSettingsSheet::EventSettingsSheet(EventDocument& doc, QWidget* parent)
     : QDialog(parent), doc_(doc), tabs_(new QTabWidget(this)) {
     setWindowTitle(QString::fromStdString(Strings::text(108)));
     auto* layout = new QVBoxLayout(this);
@@ -331,7 +332,7 @@ void EventSettingsSheet::accept() {
     QDialog::accept();
 }
 
-void ShowEventSettings(CVudazezDoc& doc, QWidget* parent, EventSettingsPage page) {
+void ShowEventSettings(EventDocument& doc, QWidget* parent, EventSettingsPage page) {
     EventSettingsSheet sheet(doc, parent);
     // Pages in the sheet's order; the card layout, page origin and map file pages join here.
     auto* descriptions = new ControlDescriptionsPage(doc, &sheet);

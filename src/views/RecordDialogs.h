@@ -7,20 +7,20 @@
 
 #include <set>
 
-class CVudazezDoc;
+class EventDocument;
 class QTabWidget;
 
 // Each shows its dialog; on OK the document creates the record (and opens its editor).
 // A name already in use is refused and the dialog stays open.
-void NewControl(CVudazezDoc& doc, QWidget* parent);
-void NewCourse(CVudazezDoc& doc, QWidget* parent);
-void NewClass(CVudazezDoc& doc, QWidget* parent);
+void NewControl(EventDocument& doc, QWidget* parent);
+void NewCourse(EventDocument& doc, QWidget* parent);
+void NewClass(EventDocument& doc, QWidget* parent);
 // "Enter Event Description": event name and map scale.
-void EditEventDescription(CVudazezDoc& doc, QWidget* parent);
+void EditEventDescription(EventDocument& doc, QWidget* parent);
 // The "Event specific settings" sheet, opened on one of its pages (0 the first; pages of later
 // issues join it).
 enum class EventSettingsPage { ControlDescriptions };
-void ShowEventSettings(CVudazezDoc& doc, QWidget* parent,
+void ShowEventSettings(EventDocument& doc, QWidget* parent,
                        EventSettingsPage page = EventSettingsPage::ControlDescriptions);
 
 // One page of the "Event specific settings" sheet.
@@ -38,8 +38,8 @@ public:
 class EventSettingsSheet : public QDialog {
     Q_OBJECT
 public:
-    EventSettingsSheet(CVudazezDoc& doc, QWidget* parent);
-    CVudazezDoc& Document() const { return doc_; }
+    EventSettingsSheet(EventDocument& doc, QWidget* parent);
+    EventDocument& Document() const { return doc_; }
     void AddPage(EventSettingsTab* page, const QString& title);
     void ShowPage(int index);
     QTabWidget& Tabs() const { return *tabs_; }
@@ -47,7 +47,7 @@ public:
     void accept() override;
 
 private:
-    CVudazezDoc& doc_;
+    EventDocument& doc_;
     QTabWidget* tabs_;
     std::set<int> shown_;
 };

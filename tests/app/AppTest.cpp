@@ -6,7 +6,7 @@
 #include "app/OrvaneApp.h"
 #include "app/QtPerson.h"
 #include "app/WindowKinds.h"
-#include "model/VudazezDoc.h"
+#include "model/EventDocument.h"
 #include "platform/Strings.h"
 #include "platform/qt/QtSettingsStore.h"
 
@@ -110,7 +110,7 @@ private:
 };
 
 WindowFactory Titled(const QString& title) {
-    return [title](CVudazezDoc&, COrvaneObject* record) -> QWidget* {
+    return [title](EventDocument&, COrvaneObject* record) -> QWidget* {
         return new TestView(record ? title + QString::fromStdString(record->GetName()) : title);
     };
 }
@@ -155,7 +155,7 @@ protected:
         return f.fileName();
     }
     QMdiArea& Area() { return app->Frame().Area(); }
-    std::vector<CVudazezDoc*> Events() { return app->Documents().Documents(); }
+    std::vector<EventDocument*> Events() { return app->Documents().Documents(); }
 
     QTemporaryDir tmp;
     std::unique_ptr<QtSettingsStore> store;
@@ -273,7 +273,7 @@ TEST_F(AppTest, ABarLayoutThatCannotBeRestoredIsIgnored) {
 
 TEST_F(AppTest, ASecondOpenOfAKindActivatesTheFirstAndEditorsOpenOncePerRecord) {
     Start();
-    CVudazezDoc* doc = app->Documents().New();
+    EventDocument* doc = app->Documents().New();
     WindowKindTable& table = app->Windows();
     table.Register(WindowKind::ControlsListing, FrameKind::Sizable, Titled(QStringLiteral("Controls")));
 
@@ -312,7 +312,7 @@ TEST_F(AppTest, ASecondOpenOfAKindActivatesTheFirstAndEditorsOpenOncePerRecord) 
 
 TEST_F(AppTest, DialogFramesKeepTheirSizeAndEveryWindowTakesItsTitleFromItsView) {
     Start();
-    CVudazezDoc* doc = app->Documents().New();
+    EventDocument* doc = app->Documents().New();
     WindowKindTable& table = app->Windows();
     table.Register(WindowKind::Relations, FrameKind::Sizable, Titled(QStringLiteral("Relations")));
 
@@ -330,7 +330,7 @@ TEST_F(AppTest, DialogFramesKeepTheirSizeAndEveryWindowTakesItsTitleFromItsView)
     // A window cascaded below the others is pulled back inside the area where it fits.
     app->Frame().resize(900, 700);
     const QSize room = Area().viewport()->size();
-    table.Register(WindowKind::TeamCombinations, FrameKind::Dialog, [room](CVudazezDoc&, COrvaneObject*) {
+    table.Register(WindowKind::TeamCombinations, FrameKind::Dialog, [room](EventDocument&, COrvaneObject*) {
         auto* big = new QWidget;
         big->setMinimumSize(room.width() * 2 / 3, room.height() * 2 / 3);
         return big;
@@ -348,7 +348,7 @@ TEST_F(AppTest, DialogFramesKeepTheirSizeAndEveryWindowTakesItsTitleFromItsView)
 
 TEST_F(AppTest, KindsWithoutAWindowYetOpenNothing) {
     Start();
-    CVudazezDoc* doc = app->Documents().New();
+    EventDocument* doc = app->Documents().New();
     EXPECT_TRUE(app->Windows().IsRegistered(WindowKind::PlotCourseLayouts));
     EXPECT_EQ(app->Windows().Open(WindowKind::PlotCourseLayouts, *doc), nullptr);
     EXPECT_EQ(Area().subWindowList().size(), 1);
@@ -358,7 +358,7 @@ TEST_F(AppTest, KindsWithoutAWindowYetOpenNothing) {
 
 TEST_F(AppTest, OpeningAnOpenEventAgainActivatesIt) {
     Start({kExample});
-    CVudazezDoc* first = Events().at(0);
+    EventDocument* first = Events().at(0);
     app->Documents().New();
     EXPECT_EQ(app->Documents().Open(kExample), first);
     EXPECT_EQ(app->Documents().Open(ORVANE_SOURCE_DIR "/examples/../examples/forest-cup.wcd"), first);
@@ -397,7 +397,7 @@ TEST_F(AppTest, ANewEventUsesEmitCardsWhereTheSymbolLanguageIsDanish) {
     for (const auto& [language, emitCards] : {std::pair{"406", true}, std::pair{"407", false}}) {
         store->Set("Language", language);
         Start();
-        CVudazezDoc* doc = app->Documents().New();
+        EventDocument* doc = app->Documents().New();
         EXPECT_EQ(doc->GetCardDimensions().cardType == CCardDimensions::EmitBackup, emitCards) << language;
         EXPECT_EQ(app->Documents().TitleOf(*doc), QStringLiteral("Event1"));
         EXPECT_FALSE(doc->IsModified());
@@ -408,7 +408,7 @@ TEST_F(AppTest, ANewEventUsesEmitCardsWhereTheSymbolLanguageIsDanish) {
 TEST_F(AppTest, SaveAsWritesTheFileAndTheRecentListKeepsTheNewestFour) {
     Start();
     for (int i = 1; i <= 5; ++i) {
-        CVudazezDoc* doc = app->Documents().New();
+        EventDocument* doc = app->Documents().New();
         doc->SetModifiedFlag();
         ASSERT_TRUE(app->Documents().SaveAs(*doc, tmp.filePath(QStringLiteral("e%1.wcd").arg(i))));
         EXPECT_FALSE(doc->IsModified());
@@ -419,7 +419,7 @@ TEST_F(AppTest, SaveAsWritesTheFileAndTheRecentListKeepsTheNewestFour) {
     EXPECT_EQ(store->Get("Recent File List/File4"), tmp.filePath("e2.wcd").toStdString());
 
     // A file that cannot be written is reported and the event stays modified.
-    CVudazezDoc* doc = app->Documents().New();
+    EventDocument* doc = app->Documents().New();
     doc->SetModifiedFlag();
     Modals modals;
     EXPECT_FALSE(app->Documents().SaveAs(*doc, tmp.filePath(QStringLiteral("no/such/dir/e.wcd"))));
@@ -438,7 +438,7 @@ TEST_F(AppTest, ClosingAModifiedEventAsksAndCancelKeepsIt) {
     app->Documents().SetFileNameAsker([file](bool save, const QString&) { return save ? file : QString(); });
     for (const Case c : {Case{QMessageBox::Cancel, true, false}, Case{QMessageBox::No, false, false},
                          Case{QMessageBox::Yes, false, true}}) {
-        CVudazezDoc* doc = app->Documents().New();
+        EventDocument* doc = app->Documents().New();
         const QString title = app->Documents().TitleOf(*doc);
         doc->SetModifiedFlag();
         Modals modals({c.answer});
@@ -458,7 +458,7 @@ TEST_F(AppTest, ClosingAModifiedEventAsksAndCancelKeepsIt) {
 
 TEST_F(AppTest, ClosingTheEventFormClosesTheEventWithItsWindows) {
     Start({kExample});
-    CVudazezDoc* doc = Events().at(0);
+    EventDocument* doc = Events().at(0);
     WindowKindTable& table = app->Windows();
     table.Register(WindowKind::Relations, FrameKind::Sizable, Titled(QStringLiteral("Relations")));
     table.Open(WindowKind::Relations, *doc);
@@ -482,7 +482,7 @@ TEST_F(AppTest, ClosingTheEventFormClosesTheEventWithItsWindows) {
 TEST_F(AppTest, ClosingTheMainWindowAsksForEachModifiedEventAndOneCancelKeepsThemAll) {
     Start({kExample});
     app->Documents().New();
-    for (CVudazezDoc* doc : Events())
+    for (EventDocument* doc : Events())
         doc->SetModifiedFlag();
     {
         Modals modals({QMessageBox::No, QMessageBox::Cancel});
@@ -508,10 +508,10 @@ TEST_F(AppTest, EditCommandsGoToTheActiveWindowAndEventCommandsNeedAnEvent) {
         EXPECT_FALSE(ActionOf(frame, name)->isEnabled()) << name;
     EXPECT_TRUE(ActionOf(frame, "fileNew")->isEnabled());
 
-    CVudazezDoc* doc = app->Documents().New();
-    app->Windows().Register(WindowKind::CoursesListing, FrameKind::Sizable, [](CVudazezDoc&, COrvaneObject*) {
-        return new TestView(QStringLiteral("Courses"), true);
-    });
+    EventDocument* doc = app->Documents().New();
+    app->Windows().Register(
+        WindowKind::CoursesListing, FrameKind::Sizable,
+        [](EventDocument&, COrvaneObject*) { return new TestView(QStringLiteral("Courses"), true); });
     QMdiSubWindow* listing = app->Windows().Open(WindowKind::CoursesListing, *doc);
     frame.UpdateCommands();
     for (const char* name : {"fileSave", "fileClose", "fileCheck", "controlNew", "editCopy", "editRefresh"})
@@ -543,7 +543,7 @@ TEST_F(AppTest, EditCommandsGoToTheActiveWindowAndEventCommandsNeedAnEvent) {
 TEST_F(AppTest, RecordCommandsAndRenameGoToTheActiveEditor) {
     Start();
     MainFrame& frame = app->Frame();
-    CVudazezDoc* doc = app->Documents().New();
+    EventDocument* doc = app->Documents().New();
     for (const char* name : {"Long", "Short"}) {
         auto course = std::make_unique<CCourse>(doc);
         course->SetName(name);

@@ -3,8 +3,8 @@
 
 #include "app/WindowKinds.h"
 #include "model/Course.h"
+#include "model/EventDocument.h"
 #include "model/Hints.h"
-#include "model/VudazezDoc.h"
 #include "platform/PersonInterface.h"
 #include "platform/ViewObserver.h"
 #include "platform/WindowOpener.h"
@@ -81,7 +81,7 @@ protected:
     }
 
     Script script;
-    CVudazezDoc doc;
+    EventDocument doc;
     std::unique_ptr<ClassEditView> view;
 };
 

@@ -4,7 +4,7 @@
 #include "app/WindowKinds.h"
 #include "cards/Punches.h"
 #include "descriptions/SymbolLibrary.h"
-#include "model/VudazezDoc.h"
+#include "model/EventDocument.h"
 #include "platform/DataDirectory.h"
 #include "platform/UserSettings.h"
 #include "platform/WindowOpener.h"
@@ -49,8 +49,9 @@ protected:
     ConsistencyCheckTest() {
         area.resize(900, 700);
         area.show();
-        windows.Register(WindowKind::ConsistencyCheck, FrameKind::Dialog,
-                         [this](CVudazezDoc& d, COrvaneObject*) { return MakeConsistencyCheckView(d, app); });
+        windows.Register(
+            WindowKind::ConsistencyCheck, FrameKind::Dialog,
+            [this](EventDocument& d, COrvaneObject*) { return MakeConsistencyCheckView(d, app); });
         doc.SetWindowOpener(&opener);
         doc.SetPerson(&person);
 
@@ -109,7 +110,7 @@ protected:
     };
 
     QApplication& application = App(); // before any widget
-    CVudazezDoc doc;
+    EventDocument doc;
     CCourse* courseA = nullptr;
     CClass* classH21 = nullptr;
     RecordingOpener opener;
@@ -225,7 +226,7 @@ TEST_F(ConsistencyCheckTest, CheckBeforePrintingKeepsTheWindowOpenOnErrorsAndClo
 
 TEST_F(ConsistencyCheckTest, AWindowThatCannotBeMadeCountsAsAllWell) {
     windows.Register(WindowKind::ConsistencyCheck, FrameKind::Dialog,
-                     [](CVudazezDoc&, COrvaneObject*) -> QWidget* { return nullptr; });
+                     [](EventDocument&, COrvaneObject*) -> QWidget* { return nullptr; });
     EXPECT_TRUE(checkWindows.OpenAndRun(true));
     checkWindows.Close(); // nothing to close
     EXPECT_TRUE(area.subWindowList().isEmpty());

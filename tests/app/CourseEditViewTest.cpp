@@ -3,8 +3,8 @@
 
 #include "app/OrvaneApp.h"
 #include "app/WindowKinds.h"
+#include "model/EventDocument.h"
 #include "model/Hints.h"
-#include "model/VudazezDoc.h"
 #include "platform/WindowOpener.h"
 #include "views/CourseEntryDrawing.h"
 
@@ -150,7 +150,7 @@ protected:
     }
 
     ScriptedPerson script;
-    CVudazezDoc doc;
+    EventDocument doc;
     std::unique_ptr<CourseEditView> view;
 };
 

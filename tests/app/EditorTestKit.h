@@ -4,7 +4,7 @@
 
 #include "app/QtPerson.h"
 #include "app/WindowKinds.h"
-#include "model/VudazezDoc.h"
+#include "model/EventDocument.h"
 #include "platform/PersonInterface.h"
 #include "platform/ViewObserver.h"
 #include "platform/WindowOpener.h"
@@ -51,7 +51,7 @@ inline void Type(QLineEdit* edit, const QString& text) {
 // in the program.
 class EditorWindows : public IWindowOpener {
 public:
-    explicit EditorWindows(CVudazezDoc& doc) : table(area), doc_(doc) { doc_.SetWindowOpener(this); }
+    explicit EditorWindows(EventDocument& doc) : table(area), doc_(doc) { doc_.SetWindowOpener(this); }
     ~EditorWindows() override { doc_.SetWindowOpener(nullptr); }
     void OpenEditor(COrvaneObject&) override {}
     void CloseEditors(COrvaneObject& record) override { table.CloseFor(record); }
@@ -60,5 +60,5 @@ public:
     WindowKindTable table;
 
 private:
-    CVudazezDoc& doc_;
+    EventDocument& doc_;
 };

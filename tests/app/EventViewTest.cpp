@@ -4,9 +4,9 @@
 #include "app/WindowKinds.h"
 #include "cards/Punches.h"
 #include "descriptions/SymbolLibrary.h"
+#include "model/EventDocument.h"
 #include "model/Hints.h"
 #include "model/RecordClipboard.h"
-#include "model/VudazezDoc.h"
 #include "platform/DataDirectory.h"
 #include "platform/UserSettings.h"
 #include "platform/ViewObserver.h"
@@ -157,7 +157,7 @@ protected:
     DataDirectories directories;
     AppContext context{settings, store, symbols, punches, windows, directories, nullptr};
     Script script;
-    CVudazezDoc doc;
+    EventDocument doc;
     std::unique_ptr<EventView> view;
 };
 
@@ -343,7 +343,7 @@ TEST_F(EventViewTest, OpenAndSelectReachTheRecord) {
 // created, put in the list and opened.
 TEST_F(EventViewTest, NewDialogsRefuseANameInUseAndStayOpen) {
     struct Case {
-        void (*run)(CVudazezDoc&, QWidget*);
+        void (*run)(EventDocument&, QWidget*);
         const char* title;
         const char* taken;
         const char* typed;

@@ -5,7 +5,7 @@
 #include "cards/Punches.h"
 #include "descriptions/SymbolLibrary.h"
 #include "listings/ListingReport.h"
-#include "model/VudazezDoc.h"
+#include "model/EventDocument.h"
 #include "platform/DataDirectory.h"
 #include "platform/Strings.h"
 #include "platform/UserSettings.h"
@@ -62,7 +62,7 @@ protected:
     WindowKindTable windows{area};
     DataDirectories dirs;
     AppContext app{settings, store, symbols, punches, windows, dirs, &area};
-    CVudazezDoc doc;
+    EventDocument doc;
 };
 
 TEST_F(ListingViewTest, EachListingShowsItsCellsAndRowHeights) {

@@ -5,7 +5,7 @@
 #include "app/MainFrame.h"
 #include "app/OrvaneApp.h"
 #include "app/WindowKinds.h"
-#include "model/VudazezDoc.h"
+#include "model/EventDocument.h"
 #include "platform/Strings.h"
 #include "platform/qt/QtSettingsStore.h"
 
@@ -362,7 +362,7 @@ private:
     QTemporaryDir tmp_;
     std::unique_ptr<QtSettingsStore> store_;
     std::unique_ptr<OrvaneApp> app_;
-    CVudazezDoc* doc_ = nullptr;
+    EventDocument* doc_ = nullptr;
     QTimer modalTimer_;
     QPointer<QWidget> answered_;
     std::set<QString> failures_;

@@ -4,7 +4,7 @@
 #include "app/MainFrame.h"
 #include "app/OrvaneApp.h"
 #include "app/WindowKinds.h"
-#include "model/VudazezDoc.h"
+#include "model/EventDocument.h"
 #include "platform/DataDirectory.h"
 #include "platform/qt/QtSettingsStore.h"
 
@@ -40,7 +40,7 @@ public: // the table of changes below works on the fixture
         event = app->Documents().Documents().at(0);
     }
     ~UndoTest() override {
-        for (CVudazezDoc* doc : app->Documents().Documents())
+        for (EventDocument* doc : app->Documents().Documents())
             doc->SetModifiedFlag(false);
         app.reset();
     }
@@ -85,7 +85,7 @@ public: // the table of changes below works on the fixture
     QTemporaryDir tmp;
     QtSettingsStore store{tmp.filePath(QStringLiteral("settings.ini"))};
     std::unique_ptr<OrvaneApp> app;
-    CVudazezDoc* event = nullptr;
+    EventDocument* event = nullptr;
 };
 
 // One change made through the windows, and what the menu then calls it.

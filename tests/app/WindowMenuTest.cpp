@@ -4,7 +4,7 @@
 #include "app/MainFrame.h"
 #include "app/OrvaneApp.h"
 #include "app/WindowKinds.h"
-#include "model/VudazezDoc.h"
+#include "model/EventDocument.h"
 #include "platform/DataDirectory.h"
 #include "platform/qt/QtSettingsStore.h"
 
@@ -59,7 +59,7 @@ protected:
         event = app->Documents().Documents().at(0);
     }
     ~WindowMenuTest() override {
-        for (CVudazezDoc* doc : app->Documents().Documents())
+        for (EventDocument* doc : app->Documents().Documents())
             doc->SetModifiedFlag(false);
         app.reset();
     }
@@ -122,7 +122,7 @@ protected:
     QTemporaryDir tmp;
     QtSettingsStore store{tmp.filePath(QStringLiteral("settings.ini"))};
     std::unique_ptr<OrvaneApp> app;
-    CVudazezDoc* event = nullptr;
+    EventDocument* event = nullptr;
 };
 
 TEST_F(WindowMenuTest, TileAndCascadeArrangeInsideTheAreaAndLeaveTheMainWindowItsSize) {

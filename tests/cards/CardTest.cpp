@@ -77,7 +77,7 @@ TEST(CardLayout, NewEventsOfDanishInstallationsUseEmitCards) {
 }
 
 struct CardFixture : ::testing::Test {
-    CVudazezDoc doc;
+    EventDocument doc;
     UserSettings settings;
     PredefinedPunches punches;
     RecordingSurface surface;

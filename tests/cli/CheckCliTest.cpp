@@ -1,5 +1,5 @@
 #include "CliFixture.h"
-#include "model/VudazezDoc.h"
+#include "model/EventDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ TEST_F(CheckCliTest, ExampleEventIsClean) {
 }
 
 TEST_F(CheckCliTest, ErrorsAreListedUnderTheirHeadings) {
-    CVudazezDoc doc;
+    EventDocument doc;
     auto course = std::make_unique<CCourse>(&doc);
     course->SetName("A");
     doc.AddLoadedCourse(std::move(course));

@@ -54,7 +54,7 @@ TEST_F(Printing, ExampleSheetsAndAllControlsAsPdf) {
 }
 
 TEST_F(Printing, CheckErrorsStopPrintingUnlessSkipped) {
-    CVudazezDoc doc;
+    EventDocument doc;
     doc.SetName("Cup");
     build::Control(doc, "S1", TypeStart);
     build::Control(doc, "31");

@@ -10,7 +10,7 @@
 namespace {
 
 struct AllControlsFixture : ::testing::Test {
-    CVudazezDoc doc;
+    EventDocument doc;
     UserSettings settings;
     DrawingKit kit{RowRect(0, 0, 7), settings};
     CSymbolLibrary library;

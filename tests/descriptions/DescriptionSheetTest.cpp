@@ -14,7 +14,7 @@
 namespace {
 
 struct SheetFixture : ::testing::Test {
-    CVudazezDoc doc;
+    EventDocument doc;
     UserSettings settings;
     DrawingKit kit{RowRect(0, 0, 7), settings};
     CSymbolLibrary library;

@@ -1,5 +1,5 @@
 #include "model/ConsistencyCheck.h"
-#include "model/VudazezDoc.h"
+#include "model/EventDocument.h"
 
 #include "EventBuilder.h"
 
@@ -17,7 +17,7 @@ public:
 
 class Window : public IConsistencyWindow {
 public:
-    explicit Window(CVudazezDoc& doc) : doc_(doc) {}
+    explicit Window(EventDocument& doc) : doc_(doc) {}
     bool OpenAndRun(bool checkClasses) override {
         runs.push_back(checkClasses);
         open = true;
@@ -29,7 +29,7 @@ public:
     bool open = false;
 
 private:
-    CVudazezDoc& doc_;
+    EventDocument& doc_;
 };
 
 class Stops : public NobodyThere {
@@ -67,7 +67,7 @@ protected:
         return texts;
     }
 
-    CVudazezDoc doc;
+    EventDocument doc;
 };
 
 TEST_F(ConsistencyCheckTest, EmptyEventGivesOnlyTheHeadings) {

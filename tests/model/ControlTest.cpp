@@ -1,4 +1,4 @@
-#include "model/VudazezDoc.h"
+#include "model/EventDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +81,7 @@ TEST(Records, ControlEqualityComparesCodeAndCellsCToH) {
 }
 
 TEST(Records, CopyKeepsTheOwnEvent) {
-    CVudazezDoc one, two;
+    EventDocument one, two;
     CControl a(&one), b(&two);
     a.SetName("31");
     a.position = {10, 20};

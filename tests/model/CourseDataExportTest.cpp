@@ -1,5 +1,5 @@
 #include "model/CourseDataExport.h"
-#include "model/VudazezDoc.h"
+#include "model/EventDocument.h"
 #include "platform/FileError.h"
 #include "platform/FileIO.h"
 
@@ -43,7 +43,7 @@ protected:
     }
     void AddClass(const std::string& name, const std::string& course) { build::Class(doc, name, course); }
 
-    CVudazezDoc doc;
+    EventDocument doc;
 };
 
 TEST_F(CourseDataExportTest, EmptyEventIsOnlyTheEndOfFileByte) {

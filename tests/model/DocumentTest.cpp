@@ -1,5 +1,5 @@
+#include "model/EventDocument.h"
 #include "model/Hints.h"
-#include "model/VudazezDoc.h"
 #include "platform/ViewObserver.h"
 #include "platform/WindowOpener.h"
 
@@ -64,7 +64,7 @@ protected:
     }
 
     Script script;
-    CVudazezDoc doc;
+    EventDocument doc;
 };
 
 TEST_F(DocumentTest, NewEventDefaults) {
@@ -79,7 +79,7 @@ TEST_F(DocumentTest, NewEventDefaults) {
     EXPECT_EQ(card.boxes[10], (CardBox{0, 1})); // box 11
     EXPECT_EQ(card.boxes[29], (CardBox{9, 0})); // box 30 top right
     EXPECT_EQ(card.cardType, CCardDimensions::Conventional);
-    EXPECT_EQ(CVudazezDoc(true).GetCardDimensions().cardType, CCardDimensions::EmitBackup);
+    EXPECT_EQ(EventDocument(true).GetCardDimensions().cardType, CCardDimensions::EmitBackup);
     EXPECT_FALSE(doc.IsModified());
 }
 
@@ -246,10 +246,10 @@ TEST_F(DocumentTest, SettersWithNoChangeRules) {
 }
 
 TEST_F(DocumentTest, MapScaleRange) {
-    EXPECT_FALSE(CVudazezDoc::IsValidMapScale(0));
-    EXPECT_TRUE(CVudazezDoc::IsValidMapScale(1));
-    EXPECT_TRUE(CVudazezDoc::IsValidMapScale(1000000));
-    EXPECT_FALSE(CVudazezDoc::IsValidMapScale(1000001));
+    EXPECT_FALSE(EventDocument::IsValidMapScale(0));
+    EXPECT_TRUE(EventDocument::IsValidMapScale(1));
+    EXPECT_TRUE(EventDocument::IsValidMapScale(1000000));
+    EXPECT_FALSE(EventDocument::IsValidMapScale(1000001));
 }
 
 } // namespace

@@ -1,14 +1,14 @@
 // Small events built in code for model tests.
 #pragma once
 
-#include "model/VudazezDoc.h"
+#include "model/EventDocument.h"
 
 #include <string>
 #include <vector>
 
 namespace build {
 
-inline CControl* Control(CVudazezDoc& doc, const std::string& code, int type = TypeNormal, Point at = {}) {
+inline CControl* Control(EventDocument& doc, const std::string& code, int type = TypeNormal, Point at = {}) {
     auto c = std::make_unique<CControl>(&doc);
     c->SetName(code);
     c->type = type;
@@ -25,7 +25,7 @@ inline CourseEntry Entry(const std::vector<std::string>& codes) {
     return e;
 }
 
-inline CCourse* Course(CVudazezDoc& doc, const std::string& name, const std::string& start,
+inline CCourse* Course(EventDocument& doc, const std::string& name, const std::string& start,
                        const std::string& finish, std::vector<CourseEntry> entries) {
     auto c = std::make_unique<CCourse>(&doc);
     c->SetName(name);
@@ -36,7 +36,7 @@ inline CCourse* Course(CVudazezDoc& doc, const std::string& name, const std::str
     return doc.AddLoadedCourse(std::move(c));
 }
 
-inline CClass* Class(CVudazezDoc& doc, const std::string& name, const std::string& course,
+inline CClass* Class(EventDocument& doc, const std::string& name, const std::string& course,
                      int competitors = 0) {
     auto c = std::make_unique<CClass>(&doc);
     c->SetName(name);

@@ -1,6 +1,6 @@
 #include "OldEventFile.h"
 
-#include "model/VudazezDoc.h"
+#include "model/EventDocument.h"
 #include "platform/FileError.h"
 #include "platform/PersonInterface.h"
 
@@ -31,7 +31,7 @@ TEST_P(EveryVersion, ReadsWithGatesAndConversions) {
         o.name = "";
         o.mapScale = 2;
     }
-    CVudazezDoc doc;
+    EventDocument doc;
     doc.Load(OldEventFile(v, o));
     EXPECT_EQ(doc.FileVersion(), v);
     EXPECT_EQ(doc.GetName(), o.name);
@@ -120,7 +120,7 @@ TEST(EventFile, CurrentVersionRoundTripsByteForByte) {
     o.sorted = true;
     o.oddities = false;
     const auto original = OldEventFile(6405, o);
-    CVudazezDoc doc;
+    EventDocument doc;
     doc.Load(original);
     EXPECT_EQ(doc.Save(), original);
 }
@@ -132,13 +132,13 @@ TEST(EventFile, SavingZeroesReservedWordsAndSortsLists) {
     OldFileOptions clean = scrambled;
     clean.reserved = 0;
     clean.sorted = true;
-    CVudazezDoc doc;
+    EventDocument doc;
     doc.Load(OldEventFile(6405, scrambled));
     EXPECT_EQ(doc.Save(), OldEventFile(6405, clean));
 }
 
 TEST(EventFile, HeaderForms) {
-    CVudazezDoc doc;
+    EventDocument doc;
     // No magic, first word 700: read as version 700 from the byte after it.
     OldFileOptions noMagic;
     noMagic.magic = false;
@@ -151,7 +151,7 @@ TEST(EventFile, HeaderForms) {
 
 TEST(EventFile, NewerVersionIsRefusedWithMessage87) {
     RecordingPerson person;
-    CVudazezDoc doc;
+    EventDocument doc;
     doc.SetPerson(&person);
     try {
         doc.Load(OldEventFile(6406));
@@ -169,7 +169,7 @@ TEST(EventFile, NewerVersionIsRefusedWithMessage87) {
 TEST(EventFile, EveryTruncationFailsCleanlyAndLeavesANewEvent) {
     const auto full = OldEventFile(6405);
     for (std::size_t n = 0; n < full.size(); ++n) {
-        CVudazezDoc doc;
+        EventDocument doc;
         doc.SetName("before");
         const std::vector<std::uint8_t> cut(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(n));
         ASSERT_THROW(doc.Load(cut), FileError) << n;
@@ -183,19 +183,19 @@ TEST(EventFile, HugeCountInATinyFileIsRefused) {
     // A file without header (empty name, scale 2) announcing 65535 controls in 100 bytes.
     std::vector<std::uint8_t> bytes = {0x00, 0x02, 0x00, 0x00, 0x00, 0xFF, 0xFF};
     bytes.resize(100, 0x01);
-    CVudazezDoc doc;
+    EventDocument doc;
     EXPECT_THROW(doc.Load(bytes), FileError);
     EXPECT_TRUE(doc.Controls().empty());
 }
 
 TEST(EventFile, InvalidAreasAndLegsAreDroppedBeforeWriting) {
-    CVudazezDoc doc;
+    EventDocument doc;
     doc.OutOfBoundsAreas().push_back({});                           // no vertex
     doc.OutOfBoundsAreas().push_back({{{1, 1}}, 0, 0});             // one vertex: kept
     doc.Legs().push_back({"31", "", {{{0, 0}, 0}, {{1, 1}, 0}}});   // no to-code
     doc.Legs().push_back({"31", "32", {{{0, 0}, 0}}});              // one point
     doc.Legs().push_back({"31", "32", {{{0, 0}, 0}, {{5, 5}, 1}}}); // kept
-    CVudazezDoc back;
+    EventDocument back;
     back.Load(doc.Save());
     ASSERT_EQ(back.OutOfBoundsAreas().size(), 1u);
     ASSERT_EQ(back.Legs().size(), 1u);
@@ -204,9 +204,9 @@ TEST(EventFile, InvalidAreasAndLegsAreDroppedBeforeWriting) {
 }
 
 TEST(EventFile, TextOutsideTheAsciiRangeIsStoredInWindows1252) {
-    CVudazezDoc doc;
+    EventDocument doc;
     doc.SetName("Sønderskov Ærø – Müller");
-    CVudazezDoc back;
+    EventDocument back;
     back.Load(doc.Save());
     EXPECT_EQ(back.GetName(), "Sønderskov Ærø – Müller");
 }

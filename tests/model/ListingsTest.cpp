@@ -1,5 +1,5 @@
 #include "listings/Listings.h"
-#include "model/VudazezDoc.h"
+#include "model/EventDocument.h"
 
 #include "EventBuilder.h"
 
@@ -42,7 +42,7 @@ protected:
         return v;
     }
 
-    CVudazezDoc doc;
+    EventDocument doc;
 };
 
 TEST_F(ListingsTest, CourseVariationsListEveryValidVariationOfForkedCourses) {

@@ -1,5 +1,5 @@
 #include "model/RecordClipboard.h"
-#include "model/VudazezDoc.h"
+#include "model/EventDocument.h"
 
 #include "EventBuilder.h"
 
@@ -50,7 +50,7 @@ protected:
         build::Class(from, "D21", "Short");
     }
 
-    CVudazezDoc from, to;
+    EventDocument from, to;
 };
 
 TEST_F(RecordClipboardTest, ControlsRoundTripInTheOrderGiven) {

@@ -1,6 +1,6 @@
 // Undo and Redo: every change taken back leaves the event as it was, byte for byte.
+#include "model/EventDocument.h"
 #include "model/Hints.h"
-#include "model/VudazezDoc.h"
 #include "platform/PersonInterface.h"
 #include "platform/ViewObserver.h"
 #include "platform/WindowOpener.h"
@@ -33,8 +33,8 @@ std::string Code(std::mt19937& rng) {
 }
 
 // A small random event, loaded from its own bytes so that it starts unmodified.
-void MakeEvent(CVudazezDoc& doc, std::mt19937& rng) {
-    CVudazezDoc built;
+void MakeEvent(EventDocument& doc, std::mt19937& rng) {
+    EventDocument built;
     const int controls = 2 + static_cast<int>(rng() % 6);
     for (int i = 0; i < controls; ++i)
         if (const std::string code = Code(rng); !built.FindControl(code))
@@ -54,7 +54,7 @@ template <class T> T* Pick(const RecordList<T>& list, std::mt19937& rng) {
 }
 
 // One change of a kind the windows make, chosen at random.
-void RandomChange(CVudazezDoc& doc, std::mt19937& rng) {
+void RandomChange(EventDocument& doc, std::mt19937& rng) {
     switch (rng() % 12) {
     case 0:
         doc.CreateControl(Code(rng));
@@ -116,7 +116,7 @@ TEST(Undo, EveryChangeTakenBackAndMadeAgainGivesTheSameFile) {
         SCOPED_TRACE(seed);
         std::mt19937 rng(seed);
         Agreeable person;
-        CVudazezDoc doc;
+        EventDocument doc;
         doc.SetPerson(&person);
         doc.SetWindowOpener(&person);
         MakeEvent(doc, rng);
@@ -152,7 +152,7 @@ TEST(Undo, EveryChangeTakenBackAndMadeAgainGivesTheSameFile) {
 
 TEST(Undo, NamesStepsAndANewChangeDropsWhatWasUndone) {
     Agreeable person;
-    CVudazezDoc doc;
+    EventDocument doc;
     doc.SetPerson(&person);
     doc.SetWindowOpener(&person);
     doc.AddObserver(&person);
@@ -185,7 +185,7 @@ TEST(Undo, NamesStepsAndANewChangeDropsWhatWasUndone) {
 
 TEST(Undo, ASubstitutionAcrossCoursesIsOneStep) {
     Agreeable person;
-    CVudazezDoc doc;
+    EventDocument doc;
     doc.SetPerson(&person);
     CControl* c31 = build::Control(doc, "31");
     build::Course(doc, "A", "", "", {build::Entry({"31"}), build::Entry({"40", "31"})});

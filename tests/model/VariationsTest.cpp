@@ -1,4 +1,4 @@
-#include "model/VudazezDoc.h"
+#include "model/EventDocument.h"
 #include "platform/MulDiv.h"
 
 #include "EventBuilder.h"
@@ -33,7 +33,7 @@ protected:
         return s;
     }
 
-    CVudazezDoc doc;
+    EventDocument doc;
 };
 
 TEST_F(VariationsTest, CodesAndValues) {

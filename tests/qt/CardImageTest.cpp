@@ -3,7 +3,7 @@
 #include "cards/CardPages.h"
 #include "cards/Punches.h"
 #include "model/Course.h"
-#include "model/VudazezDoc.h"
+#include "model/EventDocument.h"
 #include "platform/UserSettings.h"
 #include "qt/ReferenceImage.h"
 
@@ -24,7 +24,7 @@ PredefinedPunches ExamplePunches() {
     return punches;
 }
 
-void DrawFirstPage(const CVudazezDoc& doc, const CCardDimensions& card, Surface& surface) {
+void DrawFirstPage(const EventDocument& doc, const CCardDimensions& card, Surface& surface) {
     std::vector<CardItem> items;
     for (const auto& course : doc.Courses())
         for (auto& item : CardItemsOf(*course))
@@ -37,7 +37,7 @@ void DrawFirstPage(const CVudazezDoc& doc, const CCardDimensions& card, Surface&
 }
 
 TEST(CardImages, BothCardTypesMatchTheirReferences) {
-    CVudazezDoc doc;
+    EventDocument doc;
     doc.LoadFile(ORVANE_SOURCE_DIR "/examples/forest-cup.wcd");
     CCardDimensions card = doc.GetCardDimensions();
     card.cardType = CCardDimensions::Conventional;

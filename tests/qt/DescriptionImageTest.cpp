@@ -3,7 +3,7 @@
 #include "descriptions/DescriptionSheet.h"
 #include "descriptions/SymbolLibrary.h"
 #include "model/Course.h"
-#include "model/VudazezDoc.h"
+#include "model/EventDocument.h"
 #include "platform/UserSettings.h"
 #include "platform/qt/PdfPages.h"
 #include "qt/ReferenceImage.h"
@@ -22,7 +22,7 @@ using reference::CompareWithReference;
 using reference::kA4;
 
 struct Example {
-    CVudazezDoc doc;
+    EventDocument doc;
     CSymbolLibrary library;
     UserSettings settings; // the defaults, whatever the person running the tests has set
 

@@ -4,7 +4,7 @@
 #include "cards/Punches.h"
 #include "listings/ListingReport.h"
 #include "listings/Listings.h"
-#include "model/VudazezDoc.h"
+#include "model/EventDocument.h"
 #include "platform/Strings.h"
 #include "platform/UserSettings.h"
 #include "platform/qt/PdfPages.h"
@@ -37,7 +37,7 @@ protected:
 
 TEST_P(ListingHeaders, WrapBetweenWordsOnPaper) {
     Strings::SetLanguage(GetParam());
-    CVudazezDoc doc;
+    EventDocument doc;
     doc.LoadFile(ORVANE_SOURCE_DIR "/examples/forest-cup.wcd");
     PredefinedPunches punches;
     punches.Add({"31", PunchPattern(PunchPattern::kConventionalBytes)});

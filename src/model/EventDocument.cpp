@@ -1,5 +1,5 @@
 // Event document: lookups, record life cycle, settings and notification.
-#include "model/VudazezDoc.h"
+#include "model/EventDocument.h"
 
 #include "model/EventCommands.h"
 #include "model/Hints.h"
@@ -15,36 +15,36 @@ namespace {
 NobodyThere g_nobody;
 } // namespace
 
-CVudazezDoc::CVudazezDoc(bool emitCards) : emitCards_(emitCards) {
+EventDocument::EventDocument(bool emitCards) : emitCards_(emitCards) {
     DeleteContents();
 }
 
-CVudazezDoc::~CVudazezDoc() = default;
+EventDocument::~EventDocument() = default;
 
-IPersonInterface& CVudazezDoc::Person() const {
+IPersonInterface& EventDocument::Person() const {
     return person_ ? *person_ : g_nobody;
 }
 
-void CVudazezDoc::AddObserver(IViewObserver* v) {
+void EventDocument::AddObserver(IViewObserver* v) {
     if (std::find(observers_.begin(), observers_.end(), v) == observers_.end()) observers_.push_back(v);
 }
 
-void CVudazezDoc::RemoveObserver(IViewObserver* v) {
+void EventDocument::RemoveObserver(IViewObserver* v) {
     std::erase(observers_, v);
 }
 
-void CVudazezDoc::UpdateAllViews(int hint, COrvaneObject* record) {
+void EventDocument::UpdateAllViews(int hint, COrvaneObject* record) {
     // A view may close itself (and unregister) while it is told.
     const auto views = observers_;
     for (auto* v : views)
         if (std::find(observers_.begin(), observers_.end(), v) != observers_.end()) v->OnUpdate(hint, record);
 }
 
-void CVudazezDoc::OpenEditor(COrvaneObject& record) {
+void EventDocument::OpenEditor(COrvaneObject& record) {
     if (windows_) windows_->OpenEditor(record);
 }
 
-void CVudazezDoc::Execute(std::unique_ptr<EventCommand> change) {
+void EventDocument::Execute(std::unique_ptr<EventCommand> change) {
     if (!change) return;
     change->Apply(*this);
     if (step_)
@@ -53,20 +53,20 @@ void CVudazezDoc::Execute(std::unique_ptr<EventCommand> change) {
         undo_.Push(std::move(change));
 }
 
-void CVudazezDoc::BeginStep(std::string name) {
+void EventDocument::BeginStep(std::string name) {
     if (stepDepth_++ == 0) step_ = std::make_unique<CommandGroup>(std::move(name));
 }
 
-void CVudazezDoc::EndStep() {
+void EventDocument::EndStep() {
     if (stepDepth_ == 0 || --stepDepth_ > 0) return;
     if (auto step = CommandGroup::Finish(std::move(step_))) undo_.Push(std::move(step));
 }
 
-bool CVudazezDoc::Undo() {
+bool EventDocument::Undo() {
     return stepDepth_ == 0 && undo_.Undo(*this);
 }
 
-bool CVudazezDoc::Redo() {
+bool EventDocument::Redo() {
     return stepDepth_ == 0 && undo_.Redo(*this);
 }
 
@@ -78,26 +78,30 @@ template <> struct Kind<CControl> {
 template <> struct Kind<CCourse> {
     static constexpr int added = HintCourseAdded, deleted = HintCourseDeleted;
 };
-template <> struct Kind<CClass> {
-    static constexpr int added = HintClassAdded, deleted = HintClassDeleted;
-};
+template <> struct Kind<CClass> { static constexpr int added = HintClassAdded, deleted = HintClassDeleted; };
 
 std::string Named(int nameId, const std::string& record) {
     return Strings::Format(nameId, {record});
 }
 } // namespace
 
-template <> RecordList<CControl>& CVudazezDoc::ListOf<CControl>() { return controls_; }
-template <> RecordList<CCourse>& CVudazezDoc::ListOf<CCourse>() { return courses_; }
-template <> RecordList<CClass>& CVudazezDoc::ListOf<CClass>() { return classes_; }
+template <> RecordList<CControl>& EventDocument::ListOf<CControl>() {
+    return controls_;
+}
+template <> RecordList<CCourse>& EventDocument::ListOf<CCourse>() {
+    return courses_;
+}
+template <> RecordList<CClass>& EventDocument::ListOf<CClass>() {
+    return classes_;
+}
 
-template <class T> void CVudazezDoc::PutRecord(std::size_t index, std::unique_ptr<T> r) {
+template <class T> void EventDocument::PutRecord(std::size_t index, std::unique_ptr<T> r) {
     T* added = ListOf<T>().InsertAt(index, std::move(r));
     ClearControlCache();
     UpdateAllViews(Kind<T>::added, added);
 }
 
-template <class T> std::unique_ptr<T> CVudazezDoc::TakeRecord(T& r, bool closeEditors) {
+template <class T> std::unique_ptr<T> EventDocument::TakeRecord(T& r, bool closeEditors) {
     auto owned = ListOf<T>().Remove(&r);
     ClearControlCache();
     UpdateAllViews(Kind<T>::deleted, &r);
@@ -106,36 +110,36 @@ template <class T> std::unique_ptr<T> CVudazezDoc::TakeRecord(T& r, bool closeEd
     return owned;
 }
 
-template <class T> void CVudazezDoc::RecordChanged(T& r) {
+template <class T> void EventDocument::RecordChanged(T& r) {
     ClearControlCache();
     UpdateAllViews(HintRecordChanged, &r);
 }
 
-template void CVudazezDoc::PutRecord(std::size_t, std::unique_ptr<CControl>);
-template void CVudazezDoc::PutRecord(std::size_t, std::unique_ptr<CCourse>);
-template void CVudazezDoc::PutRecord(std::size_t, std::unique_ptr<CClass>);
-template std::unique_ptr<CControl> CVudazezDoc::TakeRecord(CControl&, bool);
-template std::unique_ptr<CCourse> CVudazezDoc::TakeRecord(CCourse&, bool);
-template std::unique_ptr<CClass> CVudazezDoc::TakeRecord(CClass&, bool);
-template void CVudazezDoc::RecordChanged(CControl&);
-template void CVudazezDoc::RecordChanged(CCourse&);
-template void CVudazezDoc::RecordChanged(CClass&);
+template void EventDocument::PutRecord(std::size_t, std::unique_ptr<CControl>);
+template void EventDocument::PutRecord(std::size_t, std::unique_ptr<CCourse>);
+template void EventDocument::PutRecord(std::size_t, std::unique_ptr<CClass>);
+template std::unique_ptr<CControl> EventDocument::TakeRecord(CControl&, bool);
+template std::unique_ptr<CCourse> EventDocument::TakeRecord(CCourse&, bool);
+template std::unique_ptr<CClass> EventDocument::TakeRecord(CClass&, bool);
+template void EventDocument::RecordChanged(CControl&);
+template void EventDocument::RecordChanged(CCourse&);
+template void EventDocument::RecordChanged(CClass&);
 
-template <class M> void CVudazezDoc::SetField(int nameId, M CVudazezDoc::*field, M value, int hint) {
+template <class M> void EventDocument::SetField(int nameId, M EventDocument::*field, M value, int hint) {
     Execute(std::make_unique<FieldChange<M>>(Strings::text(nameId), field, std::move(value), hint));
 }
 
-void CVudazezDoc::StoreRecord(CControl& r, const CControl& contents) {
+void EventDocument::StoreRecord(CControl& r, const CControl& contents) {
     Execute(std::make_unique<RecordContents<CControl>>(Named(62409, r.GetName(false)), r, contents));
 }
-void CVudazezDoc::StoreRecord(CCourse& r, const CCourse& contents) {
+void EventDocument::StoreRecord(CCourse& r, const CCourse& contents) {
     Execute(std::make_unique<RecordContents<CCourse>>(Named(62410, r.GetName(false)), r, contents));
 }
-void CVudazezDoc::StoreRecord(CClass& r, const CClass& contents) {
+void EventDocument::StoreRecord(CClass& r, const CClass& contents) {
     Execute(std::make_unique<RecordContents<CClass>>(Named(62411, r.GetName(false)), r, contents));
 }
 
-void CVudazezDoc::ClearControlCache() {
+void EventDocument::ClearControlCache() {
     cacheValid_ = false;
     cachedControl_ = nullptr;
     cachedCode_.clear();
@@ -143,7 +147,7 @@ void CVudazezDoc::ClearControlCache() {
     controlIndex_.clear();
 }
 
-CControl* CVudazezDoc::FindControl(std::string_view code) {
+CControl* EventDocument::FindControl(std::string_view code) {
     if (cacheValid_ && cachedCode_ == code) return cachedControl_;
     // Every control list of every variation looks its codes up here: keep it off the list walk.
     if (!indexValid_) {
@@ -160,7 +164,7 @@ CControl* CVudazezDoc::FindControl(std::string_view code) {
     return cachedControl_;
 }
 
-void CVudazezDoc::SortLists() {
+void EventDocument::SortLists() {
     ClearControlCache();
     controls_.Sort();
     courses_.Sort();
@@ -168,7 +172,7 @@ void CVudazezDoc::SortLists() {
 }
 
 template <class T>
-T* CVudazezDoc::Create(std::string_view name, int existsMessage, int nameId, int* refusal) {
+T* EventDocument::Create(std::string_view name, int existsMessage, int nameId, int* refusal) {
     if (refusal) *refusal = 0;
     const std::string trimmed = utf8::Trim(name);
     if (trimmed.empty()) return nullptr;
@@ -185,18 +189,17 @@ T* CVudazezDoc::Create(std::string_view name, int existsMessage, int nameId, int
     return added;
 }
 
-CControl* CVudazezDoc::CreateControl(std::string_view code, int* refusal) {
+CControl* EventDocument::CreateControl(std::string_view code, int* refusal) {
     return Create<CControl>(code, Strings::ControlExists, 62400, refusal);
 }
-CCourse* CVudazezDoc::CreateCourse(std::string_view name, int* refusal) {
+CCourse* EventDocument::CreateCourse(std::string_view name, int* refusal) {
     return Create<CCourse>(name, Strings::CourseExists, 62401, refusal);
 }
-CClass* CVudazezDoc::CreateClass(std::string_view name, int* refusal) {
+CClass* EventDocument::CreateClass(std::string_view name, int* refusal) {
     return Create<CClass>(name, Strings::ClassExists, 62402, refusal);
 }
 
-template <class T>
-T* CVudazezDoc::Paste(std::unique_ptr<T> r, NameRequest what, int nameId) {
+template <class T> T* EventDocument::Paste(std::unique_ptr<T> r, NameRequest what, int nameId) {
     if (!r) return nullptr;
     // An empty name would be lost on the next load, so it is asked again like a taken one.
     while (utf8::Trim(r->GetName(false)).empty() || ListOf<T>().Find(r->GetName(false))) {
@@ -209,17 +212,17 @@ T* CVudazezDoc::Paste(std::unique_ptr<T> r, NameRequest what, int nameId) {
     return added;
 }
 
-CControl* CVudazezDoc::PasteControl(std::unique_ptr<CControl> r) {
+CControl* EventDocument::PasteControl(std::unique_ptr<CControl> r) {
     return Paste(std::move(r), NameRequest::PasteControl, 62403);
 }
-CCourse* CVudazezDoc::PasteCourse(std::unique_ptr<CCourse> r) {
+CCourse* EventDocument::PasteCourse(std::unique_ptr<CCourse> r) {
     return Paste(std::move(r), NameRequest::PasteCourse, 62404);
 }
-CClass* CVudazezDoc::PasteClass(std::unique_ptr<CClass> r) {
+CClass* EventDocument::PasteClass(std::unique_ptr<CClass> r) {
     return Paste(std::move(r), NameRequest::PasteClass, 62405);
 }
 
-template <class T> bool CVudazezDoc::Remove(T& r, bool confirm, int questionId, int nameId) {
+template <class T> bool EventDocument::Remove(T& r, bool confirm, int questionId, int nameId) {
     if (confirm && !Person().AskYesNo(Strings::Format(questionId, {r.GetName(false)}))) return false;
     // Edits still open on the record are stored first, and go with the delete as one step.
     BeginStep(Named(nameId, r.GetName(false)));
@@ -232,18 +235,18 @@ template <class T> bool CVudazezDoc::Remove(T& r, bool confirm, int questionId, 
     return there; // the record now lives on only in the undo history
 }
 
-bool CVudazezDoc::DeleteRecord(CControl& r, bool confirm) {
+bool EventDocument::DeleteRecord(CControl& r, bool confirm) {
     return Remove(r, confirm, Strings::DeleteControlQuestion, 62406);
 }
-bool CVudazezDoc::DeleteRecord(CCourse& r, bool confirm) {
+bool EventDocument::DeleteRecord(CCourse& r, bool confirm) {
     return Remove(r, confirm, Strings::DeleteCourseQuestion, 62407);
 }
-bool CVudazezDoc::DeleteRecord(CClass& r, bool confirm) {
+bool EventDocument::DeleteRecord(CClass& r, bool confirm) {
     return Remove(r, confirm, Strings::DeleteClassQuestion, 62408);
 }
 
-std::optional<std::string> CVudazezDoc::SubstituteControlCode(const CControl& control,
-                                                              std::string_view newCode) {
+std::optional<std::string> EventDocument::SubstituteControlCode(const CControl& control,
+                                                                std::string_view newCode) {
     const std::string code = utf8::Trim(newCode);
     if (code.empty()) return std::nullopt;
     if (FindControl(code)) {
@@ -285,14 +288,14 @@ std::optional<std::string> CVudazezDoc::SubstituteControlCode(const CControl& co
     return code;
 }
 
-CControl* CVudazezDoc::AddLoadedControl(std::unique_ptr<CControl> r) {
+CControl* EventDocument::AddLoadedControl(std::unique_ptr<CControl> r) {
     ClearControlCache();
     return controls_.Append(std::move(r));
 }
-CCourse* CVudazezDoc::AddLoadedCourse(std::unique_ptr<CCourse> r) {
+CCourse* EventDocument::AddLoadedCourse(std::unique_ptr<CCourse> r) {
     return courses_.Append(std::move(r));
 }
-CClass* CVudazezDoc::AddLoadedClass(std::unique_ptr<CClass> r) {
+CClass* EventDocument::AddLoadedClass(std::unique_ptr<CClass> r) {
     return classes_.Append(std::move(r));
 }
 
@@ -301,28 +304,28 @@ constexpr int kEventData = 62413;
 constexpr int kEventSettings = 108; // the settings sheet's title
 } // namespace
 
-void CVudazezDoc::SetName(const std::string& name) {
-    SetField(kEventData, &CVudazezDoc::name_, name);
+void EventDocument::SetName(const std::string& name) {
+    SetField(kEventData, &EventDocument::name_, name);
 }
 
-void CVudazezDoc::SetMapScale(std::int32_t scale) {
-    SetField(kEventData, &CVudazezDoc::mapScale_, scale);
+void EventDocument::SetMapScale(std::int32_t scale) {
+    SetField(kEventData, &EventDocument::mapScale_, scale);
 }
 
-void CVudazezDoc::SetEventDescription(const std::string& name, std::int32_t mapScale) {
+void EventDocument::SetEventDescription(const std::string& name, std::int32_t mapScale) {
     BeginStep(Strings::text(kEventData));
-    SetField(kEventData, &CVudazezDoc::name_, name, -1);
-    SetField(kEventData, &CVudazezDoc::mapScale_, mapScale);
+    SetField(kEventData, &EventDocument::name_, name, -1);
+    SetField(kEventData, &EventDocument::mapScale_, mapScale);
     EndStep();
 }
 
-void CVudazezDoc::SetPageOrigin(Point p) {
+void EventDocument::SetPageOrigin(Point p) {
     if (p == pageOrigin_) return;
-    SetField(kEventSettings, &CVudazezDoc::pageOrigin_, p);
+    SetField(kEventSettings, &EventDocument::pageOrigin_, p);
 }
 
-void CVudazezDoc::SetMapLink(std::uint8_t kind, const std::string& file, std::int32_t resX, std::int32_t resY,
-                             const Rect& bounds) {
+void EventDocument::SetMapLink(std::uint8_t kind, const std::string& file, std::int32_t resX,
+                               std::int32_t resY, const Rect& bounds) {
     MapLink next = map_;
     next.kind = kind;
     next.fileName = file;
@@ -330,74 +333,76 @@ void CVudazezDoc::SetMapLink(std::uint8_t kind, const std::string& file, std::in
     next.resolutionY = resY;
     next.bounds = bounds;
     if (next == map_) return;
-    SetField(kEventSettings, &CVudazezDoc::map_, next);
+    SetField(kEventSettings, &EventDocument::map_, next);
 }
 
-void CVudazezDoc::SetMapTopLeft(Point p) {
+void EventDocument::SetMapTopLeft(Point p) {
     if (p == map_.topLeft) return;
     MapLink next = map_;
     next.topLeft = p;
-    SetField(kEventSettings, &CVudazezDoc::map_, next);
+    SetField(kEventSettings, &EventDocument::map_, next);
 }
 
-void CVudazezDoc::SetCardOption(std::uint8_t v) {
-    SetField(kEventSettings, &CVudazezDoc::cardOption_, v);
+void EventDocument::SetCardOption(std::uint8_t v) {
+    SetField(kEventSettings, &EventDocument::cardOption_, v);
 }
 
-void CVudazezDoc::SetCardDimensions(const CCardDimensions& d) {
-    SetField(kEventSettings, &CVudazezDoc::card_, d);
+void EventDocument::SetCardDimensions(const CCardDimensions& d) {
+    SetField(kEventSettings, &EventDocument::card_, d);
 }
 
-void CVudazezDoc::SetLayoutEditorSetting(std::int32_t v) {
-    SetField(kEventSettings, &CVudazezDoc::layoutEditorSetting_, v);
+void EventDocument::SetLayoutEditorSetting(std::int32_t v) {
+    SetField(kEventSettings, &EventDocument::layoutEditorSetting_, v);
 }
 
-void CVudazezDoc::SetDescriptionsWhenPrinting(std::int32_t v) {
-    SetField(kEventSettings, &CVudazezDoc::descriptionsWhenPrinting_, v);
+void EventDocument::SetDescriptionsWhenPrinting(std::int32_t v) {
+    SetField(kEventSettings, &EventDocument::descriptionsWhenPrinting_, v);
 }
 
-void CVudazezDoc::SetPrintMap(std::int32_t v) {
-    SetField(kEventSettings, &CVudazezDoc::printMap_, v);
+void EventDocument::SetPrintMap(std::int32_t v) {
+    SetField(kEventSettings, &EventDocument::printMap_, v);
 }
 
-void CVudazezDoc::SetDescriptionsWhenPlotting(std::int32_t v) {
-    SetField(kEventSettings, &CVudazezDoc::descriptionsWhenPlotting_, v);
+void EventDocument::SetDescriptionsWhenPlotting(std::int32_t v) {
+    SetField(kEventSettings, &EventDocument::descriptionsWhenPlotting_, v);
 }
 
-void CVudazezDoc::SetDescriptionsOrigin(Point p) {
+void EventDocument::SetDescriptionsOrigin(Point p) {
     if (p == descriptionsOrigin_) return;
-    SetField(kEventSettings, &CVudazezDoc::descriptionsOrigin_, p);
+    SetField(kEventSettings, &EventDocument::descriptionsOrigin_, p);
 }
 
-void CVudazezDoc::SetDescriptionsBoxWidth(std::int32_t mm) {
+void EventDocument::SetDescriptionsBoxWidth(std::int32_t mm) {
     if (mm == descriptionsBoxWidth_) return;
-    SetField(kEventSettings, &CVudazezDoc::descriptionsBoxWidth_, mm);
+    SetField(kEventSettings, &EventDocument::descriptionsBoxWidth_, mm);
 }
 
-void CVudazezDoc::SetDescriptionSettings(bool whenPrinting, bool whenPlotting, Point origin,
-                                         std::int32_t boxWidth) {
+void EventDocument::SetDescriptionSettings(bool whenPrinting, bool whenPlotting, Point origin,
+                                           std::int32_t boxWidth) {
     // One notice, with the description settings hint, after all four are in.
     BeginStep(Strings::text(kEventSettings));
-    SetField(kEventSettings, &CVudazezDoc::descriptionsWhenPrinting_, std::int32_t{whenPrinting ? 1 : 0}, -1);
-    SetField(kEventSettings, &CVudazezDoc::descriptionsWhenPlotting_, std::int32_t{whenPlotting ? 1 : 0}, -1);
-    SetField(kEventSettings, &CVudazezDoc::descriptionsOrigin_, origin, -1);
-    SetField(kEventSettings, &CVudazezDoc::descriptionsBoxWidth_, boxWidth, int{HintDescriptionSettings});
+    SetField(kEventSettings, &EventDocument::descriptionsWhenPrinting_, std::int32_t{whenPrinting ? 1 : 0},
+             -1);
+    SetField(kEventSettings, &EventDocument::descriptionsWhenPlotting_, std::int32_t{whenPlotting ? 1 : 0},
+             -1);
+    SetField(kEventSettings, &EventDocument::descriptionsOrigin_, origin, -1);
+    SetField(kEventSettings, &EventDocument::descriptionsBoxWidth_, boxWidth, int{HintDescriptionSettings});
     EndStep();
 }
 
-void CVudazezDoc::SetPlotAlignment(std::int32_t v) {
-    SetField(kEventSettings, &CVudazezDoc::plotAlignment_, v);
+void EventDocument::SetPlotAlignment(std::int32_t v) {
+    SetField(kEventSettings, &EventDocument::plotAlignment_, v);
 }
 
-void CVudazezDoc::SetPlotPoint(Point p) {
-    SetField(kEventSettings, &CVudazezDoc::plotPoint_, p);
+void EventDocument::SetPlotPoint(Point p) {
+    SetField(kEventSettings, &EventDocument::plotPoint_, p);
 }
 
-void CVudazezDoc::SetPlotTransform(const PlotTransform& t) {
-    SetField(kEventSettings, &CVudazezDoc::plotTransform_, t);
+void EventDocument::SetPlotTransform(const PlotTransform& t) {
+    SetField(kEventSettings, &EventDocument::plotTransform_, t);
 }
 
-void CVudazezDoc::RemoveInvalidMapObjects() {
+void EventDocument::RemoveInvalidMapObjects() {
     for (std::size_t i = outOfBounds_.size(); i-- > 0;)
         if (!outOfBounds_[i].IsValid())
             outOfBounds_.erase(outOfBounds_.begin() + static_cast<std::ptrdiff_t>(i));
@@ -405,7 +410,7 @@ void CVudazezDoc::RemoveInvalidMapObjects() {
         if (!legs_[i].IsValid()) legs_.erase(legs_.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
-void CVudazezDoc::DeleteContents() {
+void EventDocument::DeleteContents() {
     controls_.Clear();
     courses_.Clear();
     classes_.Clear();

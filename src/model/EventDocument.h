@@ -5,8 +5,8 @@
 #include "cards/CardDimensions.h"
 #include "model/Class.h"
 #include "model/Control.h"
-#include "model/EventCommand.h"
 #include "model/Course.h"
+#include "model/EventCommand.h"
 #include "model/MapLink.h"
 #include "model/MapObjects.h"
 #include "model/RecordList.h"
@@ -29,17 +29,17 @@ class ISymbolLookup;
 class IViewObserver;
 class IWindowOpener;
 
-class CVudazezDoc {
+class EventDocument {
 public:
     static constexpr int kCurrentVersion = 6405;
     static constexpr std::int32_t kMaxMapScale = 1000000;
 
     // A new event with every default. emitCards: new events use EMIT backup cards (the
     // choice follows the symbol language).
-    explicit CVudazezDoc(bool emitCards = false);
-    ~CVudazezDoc();
-    CVudazezDoc(const CVudazezDoc&) = delete;
-    CVudazezDoc& operator=(const CVudazezDoc&) = delete;
+    explicit EventDocument(bool emitCards = false);
+    ~EventDocument();
+    EventDocument(const EventDocument&) = delete;
+    EventDocument& operator=(const EventDocument&) = delete;
 
     // --- who is asked and who is told ---
     void SetPerson(IPersonInterface* person) { person_ = person; }
@@ -207,10 +207,9 @@ private:
     template <class T> std::unique_ptr<T> TakeRecord(T& r, bool closeEditors);
     template <class T> void RecordChanged(T& r);
     template <class T> RecordList<T>& ListOf();
-    template <class M> void SetField(int nameId, M CVudazezDoc::*field, M value, int hint = 0);
+    template <class M> void SetField(int nameId, M EventDocument::*field, M value, int hint = 0);
 
-    template <class T>
-    T* Create(std::string_view name, int existsMessage, int nameId, int* refusal);
+    template <class T> T* Create(std::string_view name, int existsMessage, int nameId, int* refusal);
     template <class T> T* Paste(std::unique_ptr<T> r, NameRequest what, int nameId);
     template <class T> bool Remove(T& r, bool confirm, int questionId, int nameId);
     void ClearControlCache();
