@@ -6,6 +6,7 @@
 #include "model/EventDocument.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -67,21 +68,22 @@ private:
     T other_;
 };
 
-// Sets one field of the document and tells the views with the hint given.
+// Sets one field of the document and tells the views what changed (nothing, when a later part
+// of the same step tells them).
 template <class M> class FieldChange final : public EventCommand {
 public:
-    FieldChange(std::string name, M EventDocument::*field, M value, int hint)
-        : EventCommand(std::move(name)), field_(field), other_(std::move(value)), hint_(hint) {}
+    FieldChange(std::string name, M EventDocument::*field, M value, std::optional<Change> change)
+        : EventCommand(std::move(name)), field_(field), other_(std::move(value)), change_(change) {}
     void Apply(EventDocument& doc) override { Swap(doc); }
     void Revert(EventDocument& doc) override { Swap(doc); }
 
 private:
     void Swap(EventDocument& doc) {
         std::swap(doc.*field_, other_);
-        if (hint_ >= 0) doc.UpdateAllViews(hint_);
+        if (change_) doc.UpdateAllViews(*change_);
     }
 
     M EventDocument::*field_;
     M other_;
-    int hint_;
+    std::optional<Change> change_;
 };

@@ -1,12 +1,12 @@
 // Event document: lookups, record life cycle, settings and notification.
 #include "model/EventDocument.h"
 
+#include "model/Change.h"
 #include "model/EventCommands.h"
-#include "model/Hints.h"
+#include "model/ViewObserver.h"
 #include "platform/PersonInterface.h"
 #include "platform/Strings.h"
 #include "platform/Utf8.h"
-#include "platform/ViewObserver.h"
 #include "platform/WindowOpener.h"
 
 #include <algorithm>
@@ -33,7 +33,7 @@ void EventDocument::RemoveObserver(IViewObserver* v) {
     std::erase(observers_, v);
 }
 
-void EventDocument::UpdateAllViews(int hint, COrvaneObject* record) {
+void EventDocument::UpdateAllViews(Change hint, COrvaneObject* record) {
     // A view may close itself (and unregister) while it is told.
     const auto views = observers_;
     for (auto* v : views)
@@ -73,12 +73,14 @@ bool EventDocument::Redo() {
 namespace {
 template <class T> struct Kind;
 template <> struct Kind<CControl> {
-    static constexpr int added = HintControlAdded, deleted = HintControlDeleted;
+    static constexpr Change added = Change::ControlAdded, deleted = Change::ControlDeleted;
 };
 template <> struct Kind<CCourse> {
-    static constexpr int added = HintCourseAdded, deleted = HintCourseDeleted;
+    static constexpr Change added = Change::CourseAdded, deleted = Change::CourseDeleted;
 };
-template <> struct Kind<CClass> { static constexpr int added = HintClassAdded, deleted = HintClassDeleted; };
+template <> struct Kind<CClass> {
+    static constexpr Change added = Change::ClassAdded, deleted = Change::ClassDeleted;
+};
 
 std::string Named(int nameId, const std::string& record) {
     return Strings::Format(nameId, {record});
@@ -112,7 +114,7 @@ template <class T> std::unique_ptr<T> EventDocument::TakeRecord(T& r, bool close
 
 template <class T> void EventDocument::RecordChanged(T& r) {
     ClearControlCache();
-    UpdateAllViews(HintRecordChanged, &r);
+    UpdateAllViews(Change::RecordChanged, &r);
 }
 
 template void EventDocument::PutRecord(std::size_t, std::unique_ptr<CControl>);
@@ -125,8 +127,9 @@ template void EventDocument::RecordChanged(CControl&);
 template void EventDocument::RecordChanged(CCourse&);
 template void EventDocument::RecordChanged(CClass&);
 
-template <class M> void EventDocument::SetField(int nameId, M EventDocument::*field, M value, int hint) {
-    Execute(std::make_unique<FieldChange<M>>(Strings::text(nameId), field, std::move(value), hint));
+template <class M>
+void EventDocument::SetField(int nameId, M EventDocument::*field, M value, std::optional<Change> change) {
+    Execute(std::make_unique<FieldChange<M>>(Strings::text(nameId), field, std::move(value), change));
 }
 
 void EventDocument::StoreRecord(CControl& r, const CControl& contents) {
@@ -314,7 +317,7 @@ void EventDocument::SetMapScale(std::int32_t scale) {
 
 void EventDocument::SetEventDescription(const std::string& name, std::int32_t mapScale) {
     BeginStep(Strings::text(kEventData));
-    SetField(kEventData, &EventDocument::name_, name, -1);
+    SetField(kEventData, &EventDocument::name_, name, std::nullopt);
     SetField(kEventData, &EventDocument::mapScale_, mapScale);
     EndStep();
 }
@@ -379,14 +382,14 @@ void EventDocument::SetDescriptionsBoxWidth(std::int32_t mm) {
 
 void EventDocument::SetDescriptionSettings(bool whenPrinting, bool whenPlotting, Point origin,
                                            std::int32_t boxWidth) {
-    // One notice, with the description settings hint, after all four are in.
+    // One notice, that the description settings changed, after all four are in.
     BeginStep(Strings::text(kEventSettings));
     SetField(kEventSettings, &EventDocument::descriptionsWhenPrinting_, std::int32_t{whenPrinting ? 1 : 0},
-             -1);
+             std::nullopt);
     SetField(kEventSettings, &EventDocument::descriptionsWhenPlotting_, std::int32_t{whenPlotting ? 1 : 0},
-             -1);
-    SetField(kEventSettings, &EventDocument::descriptionsOrigin_, origin, -1);
-    SetField(kEventSettings, &EventDocument::descriptionsBoxWidth_, boxWidth, int{HintDescriptionSettings});
+             std::nullopt);
+    SetField(kEventSettings, &EventDocument::descriptionsOrigin_, origin, std::nullopt);
+    SetField(kEventSettings, &EventDocument::descriptionsBoxWidth_, boxWidth, Change::DescriptionSettings);
     EndStep();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "cards/CardDimensions.h"
+#include "model/Change.h"
 #include "model/Class.h"
 #include "model/Control.h"
 #include "model/Course.h"
@@ -47,7 +48,7 @@ public:
     void SetWindowOpener(IWindowOpener* opener) { windows_ = opener; }
     void AddObserver(IViewObserver* v);
     void RemoveObserver(IViewObserver* v);
-    void UpdateAllViews(int hint, COrvaneObject* record = nullptr);
+    void UpdateAllViews(Change hint, COrvaneObject* record = nullptr);
     void OpenEditor(COrvaneObject& record);
     // The symbol library the check resolves description symbols in. With none set (command
     // line, tests) every symbol code counts as present.
@@ -207,7 +208,9 @@ private:
     template <class T> std::unique_ptr<T> TakeRecord(T& r, bool closeEditors);
     template <class T> void RecordChanged(T& r);
     template <class T> RecordList<T>& ListOf();
-    template <class M> void SetField(int nameId, M EventDocument::*field, M value, int hint = 0);
+    template <class M>
+    void SetField(int nameId, M EventDocument::*field, M value,
+                  std::optional<Change> change = Change::Refresh);
 
     template <class T> T* Create(std::string_view name, int existsMessage, int nameId, int* refusal);
     template <class T> T* Paste(std::unique_ptr<T> r, NameRequest what, int nameId);

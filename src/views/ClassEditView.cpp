@@ -1,8 +1,8 @@
 #include "views/ClassEditView.h"
 
+#include "model/Change.h"
 #include "model/Course.h"
 #include "model/EventDocument.h"
-#include "model/Hints.h"
 #include "platform/Strings.h"
 
 #include <QCheckBox>
@@ -108,8 +108,9 @@ void ClassEditView::CollectFields() {
     copy_.printTextual = printTextual_ ? 1 : 0;
 }
 
-void ClassEditView::Updated(int hint, COrvaneObject*) {
-    if (hint == HintRecordChanged || hint == HintCourseAdded || hint == HintCourseDeleted) FillCourses();
+void ClassEditView::Updated(Change hint, COrvaneObject*) {
+    if (hint == Change::RecordChanged || hint == Change::CourseAdded || hint == Change::CourseDeleted)
+        FillCourses();
 }
 
 void ClassEditView::Rename() {

@@ -3,8 +3,8 @@
 
 #include "app/AppContext.h"
 #include "app/WindowKinds.h"
+#include "model/Change.h"
 #include "model/EventDocument.h"
-#include "model/Hints.h"
 #include "platform/Strings.h"
 #include "views/WindowTitle.h"
 
@@ -121,9 +121,9 @@ void ConsistencyCheckView::UpdateTitle() {
     setWindowTitle(EventWindowTitle(QString::fromStdString(Strings::text(kWindowTitle)), doc_.GetName()));
 }
 
-void ConsistencyCheckView::OnUpdate(int hint, COrvaneObject* record) {
-    if (hint == HintRefresh) UpdateTitle(); // the event may have a new name
-    if (hint != HintControlDeleted && hint != HintCourseDeleted && hint != HintClassDeleted) return;
+void ConsistencyCheckView::OnUpdate(Change hint, COrvaneObject* record) {
+    if (hint == Change::Refresh) UpdateTitle(); // the event may have a new name
+    if (!IsRemoval(hint)) return;
     // The line stays as the check left it, but no longer leads to its record.
     std::replace(records_.begin(), records_.end(), record, static_cast<COrvaneObject*>(nullptr));
 }

@@ -3,7 +3,7 @@
 
 #include "app/CommandTarget.h"
 #include "model/ConsistencyCheck.h"
-#include "platform/ViewObserver.h"
+#include "model/ViewObserver.h"
 
 #include <QWidget>
 
@@ -34,7 +34,7 @@ public:
     bool AllWell() const { return allWell_; }
 
     void Refresh() override { RunCheck(); }
-    void OnUpdate(int hint, COrvaneObject* record) override;
+    void OnUpdate(Change hint, COrvaneObject* record) override;
 
 private:
     void UpdateTitle();

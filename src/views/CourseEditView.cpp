@@ -1,9 +1,9 @@
 #include "views/CourseEditView.h"
 
 #include "listings/Listings.h"
+#include "model/Change.h"
 #include "model/Control.h"
 #include "model/EventDocument.h"
-#include "model/Hints.h"
 #include "platform/Strings.h"
 #include "views/CourseEntryDrawing.h"
 
@@ -456,17 +456,18 @@ void CourseEditView::CollectFields() {
     copy_.printAsText = printAsText_ ? 1 : 0;
 }
 
-void CourseEditView::Updated(int hint, COrvaneObject* record) {
-    if (hint == HintRecordChanged || hint == HintControlAdded || hint == HintControlDeleted) FillControls();
-    if (hint == HintRecordChanged && record && record == Record()) {
+void CourseEditView::Updated(Change hint, COrvaneObject* record) {
+    if (hint == Change::RecordChanged || hint == Change::ControlAdded || hint == Change::ControlDeleted)
+        FillControls();
+    if (hint == Change::RecordChanged && record && record == Record()) {
         Load(*record); // shows its length and competitors afresh
         return;
     }
-    if (hint == HintRecordChanged || hint == HintClassAdded || hint == HintClassDeleted ||
-        hint == HintRefresh)
+    if (hint == Change::RecordChanged || hint == Change::ClassAdded || hint == Change::ClassDeleted ||
+        hint == Change::Refresh)
         ShowCompetitors();
     // Moved or renamed controls change the calculated length.
-    if (hint == HintRecordChanged || hint == HintControlDeleted) ShowLength();
+    if (hint == Change::RecordChanged || hint == Change::ControlDeleted) ShowLength();
 }
 
 void CourseEditView::Rename() {

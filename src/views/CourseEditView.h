@@ -33,7 +33,7 @@ protected:
     bool ExchangeFromForm() override;
     void CollectFields() override;
     void Load(COrvaneObject& record) override;
-    void Updated(int hint, COrvaneObject* record) override;
+    void Updated(Change hint, COrvaneObject* record) override;
 
 private:
     void ShowCopy();

@@ -3,8 +3,8 @@
 #include "views/EventView.h"
 
 #include "app/AppContext.h"
+#include "model/Change.h"
 #include "model/EventDocument.h"
-#include "model/Hints.h"
 #include "platform/CodePage.h"
 #include "platform/Strings.h"
 #include "views/Clipboard.h"
@@ -261,27 +261,27 @@ void EventView::RecordChanged(COrvaneObject& record) {
     if (row >= 0) list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
 }
 
-void EventView::OnUpdate(int hint, COrvaneObject* record) {
+void EventView::OnUpdate(Change hint, COrvaneObject* record) {
     switch (hint) {
-    case HintRecordChanged:
+    case Change::RecordChanged:
         if (record) RecordChanged(*record);
         break;
-    case HintControlAdded:
+    case Change::ControlAdded:
         AddMissingLines(Kind::Controls);
         break;
-    case HintCourseAdded:
+    case Change::CourseAdded:
         AddMissingLines(Kind::Courses);
         break;
-    case HintClassAdded:
+    case Change::ClassAdded:
         AddMissingLines(Kind::Classes);
         break;
-    case HintControlDeleted:
+    case Change::ControlDeleted:
         RemoveGoneLines(Kind::Controls);
         break;
-    case HintCourseDeleted:
+    case Change::CourseDeleted:
         RemoveGoneLines(Kind::Courses);
         break;
-    case HintClassDeleted:
+    case Change::ClassDeleted:
         RemoveGoneLines(Kind::Classes);
         break;
     default:

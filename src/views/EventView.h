@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/CommandTarget.h"
-#include "platform/ViewObserver.h"
+#include "model/ViewObserver.h"
 
 #include <QWidget>
 
@@ -25,7 +25,7 @@ public:
     // (used while a record kind has no editor window of its own).
     void Select(COrvaneObject& record);
 
-    void OnUpdate(int hint, COrvaneObject* record) override;
+    void OnUpdate(Change hint, COrvaneObject* record) override;
 
     // The Edit commands act on the list that has (or last had, in this window) the focus.
     bool CanCopy() const override;

@@ -1,7 +1,7 @@
 #include "views/ObjectEditView.h"
 
+#include "model/Change.h"
 #include "model/EventDocument.h"
-#include "model/Hints.h"
 #include "model/OrvaneObject.h"
 
 #include <QAction>
@@ -106,18 +106,17 @@ void ObjectEditView::CloseWindow() {
         close();
 }
 
-void ObjectEditView::OnUpdate(int hint, COrvaneObject* record) {
-    const bool deleted = hint == HintControlDeleted || hint == HintCourseDeleted || hint == HintClassDeleted;
-    if (deleted && record && record == record_) {
+void ObjectEditView::OnUpdate(Change hint, COrvaneObject* record) {
+    if (IsRemoval(hint) && record && record == record_) {
         record_ = nullptr; // the record has left the event (deleted, or its creation undone)
         return;
     }
     // The record changed under the editor (Undo, Redo): show it as it now is.
-    if (hint == HintRecordChanged && record && record == record_ && CopyDiffers()) Load(*record_);
+    if (hint == Change::RecordChanged && record && record == record_ && CopyDiffers()) Load(*record_);
     Updated(hint, record);
 }
 
-void ObjectEditView::Updated(int, COrvaneObject*) {}
+void ObjectEditView::Updated(Change, COrvaneObject*) {}
 
 void ObjectEditView::RemoveIfBlank() {
     if (record_ && RecordIsBlank()) DeleteRecordWithoutPrompt();

@@ -4,10 +4,10 @@
 
 #include "app/CommandTarget.h"
 #include "model/EventDocument.h"
+#include "model/ViewObserver.h"
 #include "platform/PersonInterface.h"
 #include "platform/Strings.h"
 #include "platform/Utf8.h"
-#include "platform/ViewObserver.h"
 
 #include <QWidget>
 
@@ -46,7 +46,7 @@ public:
     // Ctrl+Shift+PgDown: keys that text fields and lists leave alone).
     QAction* NavigationAction(Step step) const { return navigation_[static_cast<int>(step)]; }
 
-    void OnUpdate(int hint, COrvaneObject* record) final;
+    void OnUpdate(Change hint, COrvaneObject* record) final;
 
     bool CanRename() const override { return record_ != nullptr; }
     bool CanStepRecord() const override { return record_ != nullptr; }
@@ -73,7 +73,7 @@ protected:
     // Edits that record from now on: copy, form and title.
     virtual void Load(COrvaneObject& record) = 0;
     // Change notifications other than the deletion of the edited record.
-    virtual void Updated(int hint, COrvaneObject* record);
+    virtual void Updated(Change hint, COrvaneObject* record);
 
     void SetRecord(COrvaneObject* record) { record_ = record; }
     // Deletes the record when it is blank; the derived destructor calls it (the record-specific

@@ -2,11 +2,11 @@
 #include "views/ClassEditView.h"
 
 #include "app/WindowKinds.h"
+#include "model/Change.h"
 #include "model/Course.h"
 #include "model/EventDocument.h"
-#include "model/Hints.h"
+#include "model/ViewObserver.h"
 #include "platform/PersonInterface.h"
-#include "platform/ViewObserver.h"
 #include "platform/WindowOpener.h"
 
 #include "app/EditorTestKit.h"
@@ -132,7 +132,7 @@ TEST_F(ClassEditViewTest, CompetitorCountIsCheckedOnClose) {
 TEST_F(ClassEditViewTest, EditIsStoredOnlyWhenItDiffers) {
     Open(Class("A"));
     Click("close");
-    EXPECT_EQ(script.Count(HintRecordChanged), 0);
+    EXPECT_EQ(script.Count(Change::RecordChanged), 0);
     EXPECT_FALSE(doc.IsModified());
 
     Open(Class("A"));
@@ -140,14 +140,14 @@ TEST_F(ClassEditViewTest, EditIsStoredOnlyWhenItDiffers) {
     Course()->setEditText(QStringLiteral("Nowhere"));
     QTest::mouseClick(view->findChild<QCheckBox*>(QStringLiteral("textual")), Qt::LeftButton);
     Click("close");
-    EXPECT_EQ(script.Count(HintRecordChanged), 1);
+    EXPECT_EQ(script.Count(Change::RecordChanged), 1);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(Class("A").course, "Nowhere");
     EXPECT_EQ(Class("A").printTextual, 1);
 
     Open(Class("A"));
     Click("close");
-    EXPECT_EQ(script.Count(HintRecordChanged), 1);
+    EXPECT_EQ(script.Count(Change::RecordChanged), 1);
     EXPECT_TRUE(script.questions.empty());
 }
 
@@ -159,7 +159,7 @@ TEST_F(ClassEditViewTest, RenameRefusesAnotherClassesName) {
               "A class with this name already exists.  Please give this class a different name.");
     EXPECT_NE(doc.FindClass("A"), nullptr);
     EXPECT_EQ(view->windowTitle(), QStringLiteral("Class: A"));
-    EXPECT_EQ(script.Count(HintRecordChanged), 0);
+    EXPECT_EQ(script.Count(Change::RecordChanged), 0);
 
     // Its own name is no clash; nothing changes, so nothing is stored.
     RenameTo(QStringLiteral("A"));
@@ -170,7 +170,7 @@ TEST_F(ClassEditViewTest, RenameRefusesAnotherClassesName) {
     EXPECT_EQ(doc.FindClass("A"), nullptr);
     ASSERT_NE(doc.FindClass("D"), nullptr);
     EXPECT_EQ(view->windowTitle(), QStringLiteral("Class: D"));
-    EXPECT_EQ(script.Count(HintRecordChanged), 1);
+    EXPECT_EQ(script.Count(Change::RecordChanged), 1);
 }
 
 TEST_F(ClassEditViewTest, NavigationStoresEditsFirst) {
@@ -207,7 +207,7 @@ TEST_F(ClassEditViewTest, BlankClassIsRemovedOnCloseWithoutPrompt) {
     Open(*blank);
     Click("close");
     EXPECT_EQ(doc.Classes().size(), 3u);
-    EXPECT_EQ(script.Count(HintClassDeleted), 1);
+    EXPECT_EQ(script.Count(Change::ClassDeleted), 1);
     EXPECT_TRUE(script.questions.empty());
     EXPECT_EQ(view->Record(), nullptr);
     view.reset(); // destroying the window afterwards touches nothing gone

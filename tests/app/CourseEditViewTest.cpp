@@ -3,8 +3,8 @@
 
 #include "app/OrvaneApp.h"
 #include "app/WindowKinds.h"
+#include "model/Change.h"
 #include "model/EventDocument.h"
-#include "model/Hints.h"
 #include "platform/WindowOpener.h"
 #include "views/CourseEntryDrawing.h"
 
@@ -187,7 +187,7 @@ TEST_F(CourseEditViewTest, ShowsTheCourse) {
 
     // Opening and closing without an edit leaves the event untouched.
     Click("close");
-    EXPECT_EQ(script.Count(HintRecordChanged), 0);
+    EXPECT_EQ(script.Count(Change::RecordChanged), 0);
     EXPECT_FALSE(doc.IsModified());
 }
 
@@ -238,7 +238,7 @@ TEST_F(CourseEditViewTest, InsertAppendsOrPutsTheEntryBeforeTheSelectedLine) {
     Click("close");
     ASSERT_EQ(Course("Long").entries.size(), 7u);
     EXPECT_EQ(Course("Long").entries[0].codes[1], "42");
-    EXPECT_EQ(script.Count(HintRecordChanged), 1);
+    EXPECT_EQ(script.Count(Change::RecordChanged), 1);
 }
 
 TEST_F(CourseEditViewTest, DeleteThenInsertMovesAnEntryWithItsFourCodes) {
@@ -379,13 +379,13 @@ TEST_F(CourseEditViewTest, RenameRefusesAnotherCoursesName) {
     Click("rename");
     EXPECT_TRUE(refusal.contains(QStringLiteral("Łódź")));
     EXPECT_NE(doc.FindCourse("Long"), nullptr);
-    EXPECT_EQ(script.Count(HintRecordChanged), 0);
+    EXPECT_EQ(script.Count(Change::RecordChanged), 0);
 
     renameTo(QStringLiteral("Medium"));
     EXPECT_EQ(doc.FindCourse("Long"), nullptr);
     ASSERT_NE(doc.FindCourse("Medium"), nullptr);
     EXPECT_EQ(view->windowTitle(), QStringLiteral("Course: Medium"));
-    EXPECT_EQ(script.Count(HintRecordChanged), 1);
+    EXPECT_EQ(script.Count(Change::RecordChanged), 1);
 }
 
 TEST_F(CourseEditViewTest, CourseEmptiedToBlankIsRemovedOnClose) {
@@ -400,7 +400,7 @@ TEST_F(CourseEditViewTest, CourseEmptiedToBlankIsRemovedOnClose) {
     Field<QComboBox>("start")->setEditText(QString());
     Click("close");
     EXPECT_EQ(doc.Courses().size(), 3u);
-    EXPECT_EQ(script.Count(HintCourseDeleted), 1);
+    EXPECT_EQ(script.Count(Change::CourseDeleted), 1);
     EXPECT_TRUE(script.questions.empty());
 }
 

@@ -5,8 +5,8 @@
 #include "app/QtPerson.h"
 #include "app/WindowKinds.h"
 #include "model/EventDocument.h"
+#include "model/ViewObserver.h"
 #include "platform/PersonInterface.h"
-#include "platform/ViewObserver.h"
 #include "platform/WindowOpener.h"
 
 #include <gtest/gtest.h>
@@ -30,12 +30,12 @@ public:
     std::optional<std::string> AskName(NameRequest what, const std::string& current) override {
         return QtPerson().AskName(what, current);
     }
-    void OnUpdate(int hint, COrvaneObject*) override { hints.push_back(hint); }
+    void OnUpdate(Change hint, COrvaneObject*) override { hints.push_back(hint); }
 
-    int Count(int hint) const { return static_cast<int>(std::count(hints.begin(), hints.end(), hint)); }
+    int Count(Change hint) const { return static_cast<int>(std::count(hints.begin(), hints.end(), hint)); }
 
     std::vector<std::string> questions, stops;
-    std::vector<int> hints;
+    std::vector<Change> hints;
 };
 
 // Replaces the edit's text by typing.

@@ -4,12 +4,12 @@
 #include "app/WindowKinds.h"
 #include "cards/Punches.h"
 #include "descriptions/SymbolLibrary.h"
+#include "model/Change.h"
 #include "model/EventDocument.h"
-#include "model/Hints.h"
 #include "model/RecordClipboard.h"
+#include "model/ViewObserver.h"
 #include "platform/DataDirectory.h"
 #include "platform/UserSettings.h"
-#include "platform/ViewObserver.h"
 #include "platform/WindowOpener.h"
 #include "platform/qt/QtSettingsStore.h"
 #include "views/Clipboard.h"
@@ -56,7 +56,7 @@ public:
         names.pop_front();
         return name;
     }
-    void OnUpdate(int hint, COrvaneObject*) override { hints.push_back(hint); }
+    void OnUpdate(Change hint, COrvaneObject*) override { hints.push_back(hint); }
     void OpenEditor(COrvaneObject& r) override { opened.push_back(r.GetName()); }
     void CloseEditors(COrvaneObject&) override {}
 
@@ -64,7 +64,7 @@ public:
     std::deque<std::string> names;
     std::vector<std::string> questions, stops, opened;
     std::vector<std::pair<NameRequest, std::string>> nameRequests;
-    std::vector<int> hints;
+    std::vector<Change> hints;
 };
 
 void Type(QDialog& dialog, const char* field, const QString& text) {
@@ -316,7 +316,7 @@ TEST_F(EventViewTest, RenamedControlMovesToItsPlaceAndStaysSelected) {
     Click("controls", "31");
     CControl* c = doc.FindControl("31");
     c->SetName("45");
-    doc.UpdateAllViews(HintRecordChanged, c);
+    doc.UpdateAllViews(Change::RecordChanged, c);
     EXPECT_EQ(Lines("controls"), (QStringList{"40", "45", "50"}));
     EXPECT_EQ(Selected("controls"), QStringList{"45"});
     EXPECT_EQ(List("controls").currentItem()->text(), QStringLiteral("45"));
@@ -424,7 +424,7 @@ TEST_F(EventViewTest, EventDescriptionChecksTheMapScale) {
     EXPECT_EQ(doc.GetName(), "Forest cup");
     EXPECT_EQ(doc.GetMapScale(), 1000000);
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(script.hints, std::vector<int>{HintRefresh});
+    EXPECT_EQ(script.hints, std::vector<Change>{Change::Refresh});
     EXPECT_EQ(v.windowTitle(), QStringLiteral("Forest cup"));
 }
 
@@ -471,7 +471,7 @@ TEST_F(EventViewTest, ControlDescriptionsPageWritesItsValuesAndTellsTheViews) {
     EXPECT_EQ(doc.GetDescriptionsOrigin(), (Point{124, -30}));
     EXPECT_EQ(doc.GetDescriptionsBoxWidth(), 20);
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(script.hints, std::vector<int>{HintDescriptionSettings});
+    EXPECT_EQ(script.hints, std::vector<Change>{Change::DescriptionSettings});
 }
 
 TEST_F(EventViewTest, CancelledSettingsSheetChangesNothing) {

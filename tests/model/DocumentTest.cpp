@@ -1,6 +1,6 @@
+#include "model/Change.h"
 #include "model/EventDocument.h"
-#include "model/Hints.h"
-#include "platform/ViewObserver.h"
+#include "model/ViewObserver.h"
 #include "platform/WindowOpener.h"
 
 #include "EventBuilder.h"
@@ -28,7 +28,7 @@ public:
         names.pop_front();
         return n;
     }
-    void OnUpdate(int hint, COrvaneObject* record) override {
+    void OnUpdate(Change hint, COrvaneObject* record) override {
         hints.push_back(hint);
         hintNames.push_back(record ? record->GetName(false) : "");
     }
@@ -39,7 +39,7 @@ public:
     std::deque<std::optional<std::string>> names;
     std::vector<std::string> questions, stops, opened, closed, hintNames;
     std::vector<std::pair<NameRequest, std::string>> nameRequests;
-    std::vector<int> hints;
+    std::vector<Change> hints;
 };
 
 class DocumentTest : public ::testing::Test {
@@ -110,7 +110,7 @@ TEST_F(DocumentTest, CreatedRecordsStandAtTheHeadUntilTheNextSort) {
     CControl* created = doc.CreateControl("100");
     ASSERT_NE(created, nullptr);
     EXPECT_EQ(ControlCodes(), (std::vector<std::string>{"100", "31", "45"}));
-    EXPECT_EQ(script.hints, (std::vector<int>{HintControlAdded}));
+    EXPECT_EQ(script.hints, (std::vector<Change>{Change::ControlAdded}));
     EXPECT_EQ(script.opened, (std::vector<std::string>{"100"}));
     EXPECT_TRUE(doc.IsModified());
     doc.SortLists();
@@ -176,7 +176,7 @@ TEST_F(DocumentTest, DeleteClosesEditorsNotifiesAndMarksModified) {
     ASSERT_TRUE(doc.FindCourse("Long")->Delete(true));
     EXPECT_EQ(script.questions[0], "Are you sure you want to delete course \"Long\"?");
     EXPECT_EQ(script.closed, (std::vector<std::string>{"Long"}));
-    EXPECT_EQ(script.hints, (std::vector<int>{HintCourseDeleted}));
+    EXPECT_EQ(script.hints, (std::vector<Change>{Change::CourseDeleted}));
     EXPECT_EQ(script.hintNames, (std::vector<std::string>{"Long"})); // still alive while told
     EXPECT_TRUE(doc.Courses().empty());
     EXPECT_TRUE(doc.IsModified());
@@ -231,7 +231,7 @@ TEST_F(DocumentTest, SettersWithNoChangeRules) {
 
     doc.SetPageOrigin({10, 20});
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(script.hints, (std::vector<int>{HintRefresh}));
+    EXPECT_EQ(script.hints, (std::vector<Change>{Change::Refresh}));
 
     // The event description dialog always marks the event modified.
     doc.SetModifiedFlag(false);
@@ -240,7 +240,7 @@ TEST_F(DocumentTest, SettersWithNoChangeRules) {
 
     script.hints.clear();
     doc.SetDescriptionSettings(false, true, {5, 6}, 12);
-    EXPECT_EQ(script.hints, (std::vector<int>{HintDescriptionSettings}));
+    EXPECT_EQ(script.hints, (std::vector<Change>{Change::DescriptionSettings}));
     EXPECT_EQ(doc.GetDescriptionsBoxWidth(), 12);
     EXPECT_EQ(doc.GetDescriptionsWhenPlotting(), 1);
 }

@@ -1,8 +1,8 @@
 // Undo and Redo: every change taken back leaves the event as it was, byte for byte.
+#include "model/Change.h"
 #include "model/EventDocument.h"
-#include "model/Hints.h"
+#include "model/ViewObserver.h"
 #include "platform/PersonInterface.h"
-#include "platform/ViewObserver.h"
 #include "platform/WindowOpener.h"
 
 #include "EventBuilder.h"
@@ -23,9 +23,9 @@ public:
     }
     void OpenEditor(COrvaneObject&) override {}
     void CloseEditors(COrvaneObject&) override {}
-    void OnUpdate(int hint, COrvaneObject*) override { hints.push_back(hint); }
+    void OnUpdate(Change hint, COrvaneObject*) override { hints.push_back(hint); }
     int renamed = 0;
-    std::vector<int> hints;
+    std::vector<Change> hints;
 };
 
 std::string Code(std::mt19937& rng) {
@@ -166,7 +166,7 @@ TEST(Undo, NamesStepsAndANewChangeDropsWhatWasUndone) {
     ASSERT_TRUE(doc.Undo());
     // The same record is back, so windows that knew it can find it again.
     EXPECT_EQ(doc.FindControl("31"), c31);
-    EXPECT_EQ(person.hints, (std::vector<int>{HintControlAdded}));
+    EXPECT_EQ(person.hints, (std::vector<Change>{Change::ControlAdded}));
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(doc.RedoName(), "Delete control 31");
 
