@@ -2,17 +2,17 @@
 // since the views hold references to it.
 #include "app/DocumentManager.h"
 
-#include "app/AppContext.h"
-#include "app/CommandTarget.h"
-#include "app/QtPerson.h"
-#include "app/WindowArrangement.h"
-#include "app/WindowKinds.h"
-#include "cards/CardDimensions.h"
 #include "descriptions/SymbolLibrary.h"
+#include "model/CardDimensions.h"
 #include "model/EventDocument.h"
 #include "platform/FileError.h"
 #include "platform/SettingsStore.h"
 #include "platform/Strings.h"
+#include "ui/AppContext.h"
+#include "ui/CommandTarget.h"
+#include "ui/QtPerson.h"
+#include "ui/WindowArrangement.h"
+#include "ui/WindowKinds.h"
 #include "views/ConsistencyCheckView.h"
 #include "views/EventView.h"
 

@@ -1,17 +1,17 @@
 // The main window's commands go to the active event or, for the Edit menu, to the active window.
 #include "app/MainFrame.h"
 
-#include "app/AppContext.h"
-#include "app/CommandTarget.h"
 #include "app/DocumentManager.h"
 #include "app/HelpWindow.h"
 #include "app/SettingsSheet.h"
-#include "app/WindowArrangement.h"
-#include "app/WindowKinds.h"
 #include "descriptions/ui/AllSymbolsView.h"
 #include "descriptions/ui/SymbolCommands.h"
 #include "model/ConsistencyCheck.h"
 #include "model/EventDocument.h"
+#include "ui/AppContext.h"
+#include "ui/CommandTarget.h"
+#include "ui/WindowArrangement.h"
+#include "ui/WindowKinds.h"
 #include "views/RecordDialogs.h"
 
 #include <QAction>

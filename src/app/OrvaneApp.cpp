@@ -3,8 +3,8 @@
 
 #include "app/DocumentManager.h"
 #include "app/MainFrame.h"
-#include "app/QtPerson.h"
-#include "app/WindowKinds.h"
+#include "ui/QtPerson.h"
+#include "ui/WindowKinds.h"
 #include "views/ClassEditView.h"
 #include "views/ConsistencyCheckView.h"
 #include "views/CourseEditView.h"

@@ -2,13 +2,13 @@
 // frame, the window-kind table, the symbol library, the predefined punches, the open events).
 #pragma once
 
-#include "app/AppContext.h"
-#include "app/WindowKinds.h"
 #include "cards/Punches.h"
 #include "descriptions/SymbolLibrary.h"
 #include "platform/DataDirectory.h"
 #include "platform/Strings.h"
 #include "platform/UserSettings.h"
+#include "ui/AppContext.h"
+#include "ui/WindowKinds.h"
 
 #include <QString>
 #include <QStringList>

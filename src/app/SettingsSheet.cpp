@@ -1,10 +1,10 @@
 // The "Common settings" sheet and its pages for the application, the page margins and the fonts.
 #include "app/SettingsSheet.h"
 
-#include "app/AppContext.h"
 #include "platform/Strings.h"
 #include "platform/UserSettings.h"
 #include "platform/Utf8.h"
+#include "ui/AppContext.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

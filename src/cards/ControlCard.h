@@ -2,7 +2,7 @@
 // "Master control cards" print.
 #pragma once
 
-#include "cards/CardDimensions.h"
+#include "model/CardDimensions.h"
 #include "model/PunchPattern.h"
 #include "platform/Geometry.h"
 

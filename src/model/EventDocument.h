@@ -2,7 +2,7 @@
 // so that it is marked modified and its views are told.
 #pragma once
 
-#include "cards/CardDimensions.h"
+#include "model/CardDimensions.h"
 #include "model/Change.h"
 #include "model/Class.h"
 #include "model/Control.h"
@@ -10,8 +10,8 @@
 #include "model/EventCommand.h"
 #include "model/MapLink.h"
 #include "model/MapObjects.h"
+#include "model/PlotTransform.h"
 #include "model/RecordList.h"
-#include "output/PlotTransform.h"
 #include "platform/Geometry.h"
 #include "platform/PersonInterface.h"
 

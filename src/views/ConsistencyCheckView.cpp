@@ -1,11 +1,11 @@
 // The consistency check window: the check's lines, Recheck, Cancel and editing a faulty record.
 #include "views/ConsistencyCheckView.h"
 
-#include "app/AppContext.h"
-#include "app/WindowKinds.h"
 #include "model/Change.h"
 #include "model/EventDocument.h"
 #include "platform/Strings.h"
+#include "ui/AppContext.h"
+#include "ui/WindowKinds.h"
 #include "views/WindowTitle.h"
 
 #include <QGroupBox>

@@ -1,9 +1,9 @@
 // The consistency check window of an event, and the check-before-printing link to it.
 #pragma once
 
-#include "app/CommandTarget.h"
 #include "model/ConsistencyCheck.h"
 #include "model/ViewObserver.h"
+#include "ui/CommandTarget.h"
 
 #include <QWidget>
 

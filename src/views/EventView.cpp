@@ -2,11 +2,11 @@
 // commands on the focused list, and the map scale button.
 #include "views/EventView.h"
 
-#include "app/AppContext.h"
 #include "model/Change.h"
 #include "model/EventDocument.h"
 #include "platform/CodePage.h"
 #include "platform/Strings.h"
+#include "ui/AppContext.h"
 #include "views/Clipboard.h"
 #include "views/RecordDialogs.h"
 #include "views/WindowTitle.h"

@@ -2,8 +2,8 @@
 // the map scale button. The first window of every event.
 #pragma once
 
-#include "app/CommandTarget.h"
 #include "model/ViewObserver.h"
+#include "ui/CommandTarget.h"
 
 #include <QWidget>
 

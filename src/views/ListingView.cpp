@@ -2,13 +2,13 @@
 // same code as the printed report, and printing through the report pages.
 #include "views/ListingView.h"
 
-#include "app/AppContext.h"
 #include "cards/Punches.h"
 #include "listings/ListingReport.h"
 #include "listings/Listings.h"
 #include "model/EventDocument.h"
 #include "platform/UserSettings.h"
 #include "platform/qt/PainterSurface.h"
+#include "ui/AppContext.h"
 #include "views/WindowTitle.h"
 
 #include <QAbstractTableModel>

@@ -2,9 +2,9 @@
 // printed and previewed as its report.
 #pragma once
 
-#include "app/CommandTarget.h"
-#include "app/WindowKinds.h"
 #include "listings/ListingTable.h"
+#include "ui/CommandTarget.h"
+#include "ui/WindowKinds.h"
 
 #include <QWidget>
 

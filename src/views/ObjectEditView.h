@@ -2,12 +2,12 @@
 // back only when it differs; edits are stored, never discarded; a record left blank goes away.
 #pragma once
 
-#include "app/CommandTarget.h"
 #include "model/EventDocument.h"
 #include "model/ViewObserver.h"
 #include "platform/PersonInterface.h"
 #include "platform/Strings.h"
 #include "platform/Utf8.h"
+#include "ui/CommandTarget.h"
 
 #include <QWidget>
 

@@ -1,14 +1,14 @@
 // The application shell driven offscreen: start-up, the window-kind table, the open events,
 // the main frame's commands and settings, the message boxes and the translations.
-#include "app/CommandTarget.h"
 #include "app/DocumentManager.h"
 #include "app/MainFrame.h"
 #include "app/OrvaneApp.h"
-#include "app/QtPerson.h"
-#include "app/WindowKinds.h"
 #include "model/EventDocument.h"
 #include "platform/Strings.h"
 #include "platform/qt/QtSettingsStore.h"
+#include "ui/CommandTarget.h"
+#include "ui/QtPerson.h"
+#include "ui/WindowKinds.h"
 
 #include "app/TestApp.h"
 

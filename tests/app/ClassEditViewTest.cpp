@@ -1,13 +1,13 @@
 // The class editor and the editing protocol under it, driven through the form offscreen.
 #include "views/ClassEditView.h"
 
-#include "app/WindowKinds.h"
 #include "model/Change.h"
 #include "model/Course.h"
 #include "model/EventDocument.h"
 #include "model/ViewObserver.h"
 #include "platform/PersonInterface.h"
 #include "platform/WindowOpener.h"
+#include "ui/WindowKinds.h"
 
 #include "app/EditorTestKit.h"
 #include "app/TestApp.h"

@@ -1,13 +1,13 @@
 // The consistency check window driven offscreen: its lines, Recheck, Cancel, editing a faulty
 // record and the check before printing.
-#include "app/AppContext.h"
-#include "app/WindowKinds.h"
 #include "cards/Punches.h"
 #include "descriptions/SymbolLibrary.h"
 #include "model/EventDocument.h"
 #include "platform/DataDirectory.h"
 #include "platform/UserSettings.h"
 #include "platform/WindowOpener.h"
+#include "ui/AppContext.h"
+#include "ui/WindowKinds.h"
 #include "views/ConsistencyCheckView.h"
 
 #include "app/TestApp.h"

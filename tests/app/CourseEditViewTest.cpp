@@ -2,10 +2,10 @@
 #include "views/CourseEditView.h"
 
 #include "app/OrvaneApp.h"
-#include "app/WindowKinds.h"
 #include "model/Change.h"
 #include "model/EventDocument.h"
 #include "platform/WindowOpener.h"
+#include "ui/WindowKinds.h"
 #include "views/CourseEntryDrawing.h"
 
 #include "app/EditorTestKit.h"

@@ -2,12 +2,12 @@
 // that also records every hint of the event, and typing into a line edit as a person would.
 #pragma once
 
-#include "app/QtPerson.h"
-#include "app/WindowKinds.h"
 #include "model/EventDocument.h"
 #include "model/ViewObserver.h"
 #include "platform/PersonInterface.h"
 #include "platform/WindowOpener.h"
+#include "ui/QtPerson.h"
+#include "ui/WindowKinds.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,5 @@
 // The main event window, the record dialogs and the record clipboard, driven offscreen.
 #include "views/EventView.h"
-#include "app/AppContext.h"
-#include "app/WindowKinds.h"
 #include "cards/Punches.h"
 #include "descriptions/SymbolLibrary.h"
 #include "model/Change.h"
@@ -12,6 +10,8 @@
 #include "platform/UserSettings.h"
 #include "platform/WindowOpener.h"
 #include "platform/qt/QtSettingsStore.h"
+#include "ui/AppContext.h"
+#include "ui/WindowKinds.h"
 #include "views/Clipboard.h"
 #include "views/RecordDialogs.h"
 

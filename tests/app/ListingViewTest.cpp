@@ -1,7 +1,5 @@
 // Listing windows driven offscreen on the example event.
 #include "views/ListingView.h"
-#include "app/AppContext.h"
-#include "app/WindowKinds.h"
 #include "cards/Punches.h"
 #include "descriptions/SymbolLibrary.h"
 #include "listings/ListingReport.h"
@@ -11,6 +9,8 @@
 #include "platform/UserSettings.h"
 #include "platform/qt/PainterSurface.h"
 #include "platform/qt/QtSettingsStore.h"
+#include "ui/AppContext.h"
+#include "ui/WindowKinds.h"
 
 #include "app/TestApp.h"
 

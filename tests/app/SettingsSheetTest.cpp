@@ -1,12 +1,12 @@
 // The "Common settings" sheet driven offscreen, on a settings file of its own.
 #include "app/SettingsSheet.h"
-#include "app/AppContext.h"
-#include "app/WindowKinds.h"
 #include "cards/Punches.h"
 #include "descriptions/SymbolLibrary.h"
 #include "platform/DataDirectory.h"
 #include "platform/UserSettings.h"
 #include "platform/qt/QtSettingsStore.h"
+#include "ui/AppContext.h"
+#include "ui/WindowKinds.h"
 
 #include "app/TestApp.h"
 

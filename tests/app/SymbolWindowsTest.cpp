@@ -1,6 +1,4 @@
 // The symbol library's windows driven offscreen, on a library file in a temporary directory.
-#include "app/AppContext.h"
-#include "app/WindowKinds.h"
 #include "cards/Punches.h"
 #include "descriptions/SymbolLibrary.h"
 #include "descriptions/ui/AllSymbolsView.h"
@@ -11,6 +9,8 @@
 #include "platform/MetafileWriters.h"
 #include "platform/UserSettings.h"
 #include "platform/qt/QtSettingsStore.h"
+#include "ui/AppContext.h"
+#include "ui/WindowKinds.h"
 
 #include "app/TestApp.h"
 

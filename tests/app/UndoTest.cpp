@@ -3,10 +3,10 @@
 #include "app/DocumentManager.h"
 #include "app/MainFrame.h"
 #include "app/OrvaneApp.h"
-#include "app/WindowKinds.h"
 #include "model/EventDocument.h"
 #include "platform/DataDirectory.h"
 #include "platform/qt/QtSettingsStore.h"
+#include "ui/WindowKinds.h"
 
 #include "app/TestApp.h"
 

@@ -1,10 +1,10 @@
 #include "descriptions/ui/AllSymbolsView.h"
 
-#include "app/AppContext.h"
 #include "descriptions/DescriptionRows.h"
 #include "descriptions/SymbolLibrary.h"
 #include "model/Control.h"
 #include "platform/qt/PainterSurface.h"
+#include "ui/AppContext.h"
 
 #include <QApplication>
 #include <QPaintEvent>

@@ -1,12 +1,12 @@
 #include "descriptions/ui/SymbolCommands.h"
 
-#include "app/AppContext.h"
-#include "app/QtPerson.h"
 #include "descriptions/SymbolLibrary.h"
 #include "descriptions/ui/AllSymbolsView.h"
 #include "descriptions/ui/SelectSymbol.h"
 #include "descriptions/ui/SymbolDialog.h"
 #include "platform/Strings.h"
+#include "ui/AppContext.h"
+#include "ui/QtPerson.h"
 
 #include <algorithm>
 #include <memory>

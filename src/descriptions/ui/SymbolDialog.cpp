@@ -1,12 +1,12 @@
 #include "descriptions/ui/SymbolDialog.h"
 
-#include "app/QtPerson.h"
 #include "descriptions/ClipboardPicture.h"
 #include "descriptions/SymbolDrawing.h"
 #include "descriptions/SymbolLibrary.h"
 #include "platform/CodePage.h"
 #include "platform/Strings.h"
 #include "platform/qt/PainterSurface.h"
+#include "ui/QtPerson.h"
 
 #include <QApplication>
 #include <QClipboard>

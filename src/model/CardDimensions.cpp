@@ -1,5 +1,5 @@
 // Card layout construction, renumbering and stored form.
-#include "cards/CardDimensions.h"
+#include "model/CardDimensions.h"
 
 #include "platform/Archive.h"
 

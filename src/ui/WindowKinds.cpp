@@ -1,8 +1,8 @@
 // The window-kind table: MDI children made from the registered factories, one per kind, event
 // and (for editors) record.
-#include "app/WindowKinds.h"
+#include "ui/WindowKinds.h"
 
-#include "app/WindowArrangement.h"
+#include "ui/WindowArrangement.h"
 
 #include <QLayout>
 #include <QMdiArea>

@@ -1,5 +1,5 @@
 // Message boxes and the name-asking dialog behind the core's questions.
-#include "app/QtPerson.h"
+#include "ui/QtPerson.h"
 
 #include "model/Control.h"
 #include "platform/CodePage.h"

@@ -1,6 +1,6 @@
 // Tile and cascade of our own: QMdiArea's tiling grows the main window until every window fits
 // at its minimum size, and its cascade lets windows run past the bottom of the area.
-#include "app/WindowArrangement.h"
+#include "ui/WindowArrangement.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
