@@ -2,10 +2,10 @@
 // measuring, page planning and writing the PDF, as orvane-cli descriptions does.
 #include "descriptions/DescriptionSheet.h"
 #include "descriptions/SymbolLibrary.h"
+#include "graphics/qt/PdfPages.h"
 #include "model/Course.h"
 #include "model/EventDocument.h"
-#include "platform/UserSettings.h"
-#include "platform/qt/PdfPages.h"
+#include "settings/UserSettings.h"
 
 #include <benchmark/benchmark.h>
 

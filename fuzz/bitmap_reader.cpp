@@ -1,7 +1,7 @@
 // Fuzz target: any bytes offered as a device-independent bitmap decode or fail cleanly, and a
 // decoded image is exactly as large as it says. The first byte picks how the colour table is
 // read and whether only a band of scan lines is asked for; the rest is a packed bitmap.
-#include "platform/Dib.h"
+#include "graphics/Dib.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // Fuzz target: any bytes offered as a metafile parse or fail cleanly, and whatever parses
 // plays onto a surface without reading outside the buffer.
-#include "platform/Metafile.h"
-#include "platform/MetafilePlayer.h"
-#include "platform/RecordingSurface.h"
+#include "graphics/Metafile.h"
+#include "graphics/MetafilePlayer.h"
+#include "graphics/RecordingSurface.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -2,8 +2,8 @@
 // is taken is a plain metafile the symbol library can store and draw, with a size.
 #include "descriptions/ClipboardPicture.h"
 #include "descriptions/SymbolDrawing.h"
-#include "platform/Metafile.h"
-#include "platform/RecordingSurface.h"
+#include "graphics/Metafile.h"
+#include "graphics/RecordingSurface.h"
 
 #include <cstdint>
 #include <cstdlib>

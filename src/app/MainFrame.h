@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/DocumentManager.h"
-#include "platform/UserSettings.h"
+#include "settings/UserSettings.h"
 
 #include <QIcon>
 #include <QMainWindow>

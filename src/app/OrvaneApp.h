@@ -6,7 +6,7 @@
 #include "descriptions/SymbolLibrary.h"
 #include "platform/DataDirectory.h"
 #include "platform/Strings.h"
-#include "platform/UserSettings.h"
+#include "settings/UserSettings.h"
 #include "ui/AppContext.h"
 #include "ui/WindowKinds.h"
 

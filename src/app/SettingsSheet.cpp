@@ -2,8 +2,8 @@
 #include "app/SettingsSheet.h"
 
 #include "platform/Strings.h"
-#include "platform/UserSettings.h"
 #include "platform/Utf8.h"
+#include "settings/UserSettings.h"
 #include "ui/AppContext.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // orvane: the desktop program for planning orienteering events.
 #include "app/MainFrame.h"
 #include "app/OrvaneApp.h"
-#include "platform/qt/QtSettingsStore.h"
+#include "settings/qt/QtSettingsStore.h"
 
 #include <QApplication>
 

@@ -5,7 +5,7 @@
 #include "descriptions/DrawingKit.h"
 #include "output/PageHeader.h"
 #include "platform/Strings.h"
-#include "platform/UserSettings.h"
+#include "settings/UserSettings.h"
 
 #include <array>
 

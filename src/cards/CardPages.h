@@ -2,7 +2,7 @@
 #pragma once
 
 #include "cards/ControlCard.h"
-#include "platform/Surface.h"
+#include "graphics/Surface.h"
 
 #include <optional>
 #include <span>

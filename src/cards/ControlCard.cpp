@@ -4,12 +4,12 @@
 #include "cards/PunchDrawing.h"
 #include "cards/Punches.h"
 #include "descriptions/DrawingKit.h"
+#include "graphics/Surface.h"
 #include "model/Control.h"
 #include "model/Course.h"
 #include "platform/MulDiv.h"
 #include "platform/ScanInt.h"
-#include "platform/Surface.h"
-#include "platform/UserSettings.h"
+#include "settings/UserSettings.h"
 
 #include <algorithm>
 #include <array>

@@ -2,9 +2,9 @@
 // rows go down the page; products are truncated towards zero unless MulDiv rounds them.
 #include "cards/PunchDrawing.h"
 
+#include "graphics/Surface.h"
 #include "model/PunchPattern.h"
 #include "platform/MulDiv.h"
-#include "platform/Surface.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include "cli/Cli.h"
 #include "cli/ConsolePerson.h"
 #include "cli/PrintSettings.h"
+#include "graphics/qt/PdfPages.h"
 #include "model/Course.h"
 #include "model/EventDocument.h"
 #include "platform/DataDirectory.h"
 #include "platform/FileError.h"
-#include "platform/qt/PdfPages.h"
 
 #include <algorithm>
 

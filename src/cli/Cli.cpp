@@ -9,6 +9,7 @@
 #include "cli/PrintSettings.h"
 #include "cli/SymbolsCommand.h"
 #include "descriptions/SymbolLibrary.h"
+#include "graphics/qt/PdfPages.h"
 #include "listings/ListingReport.h"
 #include "listings/Listings.h"
 #include "model/ConsistencyCheck.h"
@@ -19,7 +20,6 @@
 #include "platform/FileIO.h"
 #include "platform/PersonInterface.h"
 #include "platform/Strings.h"
-#include "platform/qt/PdfPages.h"
 
 #include <functional>
 #include <map>

@@ -7,6 +7,7 @@
 #include "descriptions/AllControlsSheet.h"
 #include "descriptions/DescriptionSheet.h"
 #include "descriptions/SymbolLibrary.h"
+#include "graphics/qt/PdfPages.h"
 #include "model/Class.h"
 #include "model/ConsistencyCheck.h"
 #include "model/Course.h"
@@ -14,8 +15,7 @@
 #include "platform/DataDirectory.h"
 #include "platform/FileError.h"
 #include "platform/Strings.h"
-#include "platform/UserSettings.h"
-#include "platform/qt/PdfPages.h"
+#include "settings/UserSettings.h"
 
 #include <cstdlib>
 #include <memory>

@@ -1,7 +1,7 @@
 // Read-only settings for the printing commands.
 #include "cli/PrintSettings.h"
 
-#include "platform/qt/QtSettingsStore.h"
+#include "settings/qt/QtSettingsStore.h"
 
 #include <cstdlib>
 #include <memory>

@@ -2,7 +2,7 @@
 // command line, read without ever writing anything back.
 #pragma once
 
-#include "platform/UserSettings.h"
+#include "settings/UserSettings.h"
 
 #include <cstdint>
 #include <string>

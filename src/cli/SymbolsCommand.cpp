@@ -5,9 +5,9 @@
 #include "descriptions/Symbol.h"
 #include "descriptions/SymbolLibrary.h"
 #include "descriptions/SymbolSheet.h"
+#include "graphics/qt/PdfPages.h"
 #include "platform/DataDirectory.h"
 #include "platform/FileError.h"
-#include "platform/qt/PdfPages.h"
 
 #include <filesystem>
 

@@ -4,7 +4,7 @@
 #include "model/Control.h"
 #include "model/EventDocument.h"
 #include "platform/Strings.h"
-#include "platform/UserSettings.h"
+#include "settings/UserSettings.h"
 
 #include <algorithm>
 

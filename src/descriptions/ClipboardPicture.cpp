@@ -1,9 +1,9 @@
 // Reading and converting the metafiles a symbol picture is pasted from.
 #include "descriptions/ClipboardPicture.h"
 
-#include "platform/Metafile.h"
-#include "platform/MetafilePlayer.h"
-#include "platform/MetafileRecorder.h"
+#include "graphics/Metafile.h"
+#include "graphics/MetafilePlayer.h"
+#include "graphics/MetafileRecorder.h"
 
 #include <algorithm>
 #include <cstdlib>

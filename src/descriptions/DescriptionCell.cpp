@@ -3,7 +3,7 @@
 
 #include "descriptions/SymbolDrawing.h"
 #include "descriptions/SymbolLibrary.h"
-#include "platform/Surface.h"
+#include "graphics/Surface.h"
 
 #include <cstdint>
 #include <cstdlib>

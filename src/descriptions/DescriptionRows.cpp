@@ -3,8 +3,8 @@
 #include "descriptions/DescriptionRows.h"
 
 #include "descriptions/DescriptionCell.h"
+#include "graphics/Surface.h"
 #include "model/Control.h"
-#include "platform/Surface.h"
 
 #include <array>
 #include <cstdlib>

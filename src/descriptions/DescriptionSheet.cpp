@@ -6,7 +6,7 @@
 #include "model/Course.h"
 #include "model/EventDocument.h"
 #include "platform/Strings.h"
-#include "platform/UserSettings.h"
+#include "settings/UserSettings.h"
 
 #include <functional>
 

@@ -2,7 +2,7 @@
 #include "descriptions/DrawingKit.h"
 
 #include "platform/MulDiv.h"
-#include "platform/UserSettings.h"
+#include "settings/UserSettings.h"
 
 #include <cstdlib>
 

@@ -1,8 +1,8 @@
 // The pens and fonts of one description sheet, all derived from the row size.
 #pragma once
 
+#include "graphics/Surface.h"
 #include "platform/Geometry.h"
-#include "platform/Surface.h"
 
 struct LogFont;
 struct UserSettings;

@@ -4,7 +4,7 @@
 
 #include "descriptions/Symbol.h"
 #include "descriptions/SymbolLibrary.h"
-#include "platform/MetafileRecorder.h"
+#include "graphics/MetafileRecorder.h"
 
 std::unique_ptr<CSymbol> BuildSymbol(const SymbolSource& source) {
     const Rect box{0, kShippedPictureSize, kShippedPictureSize, 0};

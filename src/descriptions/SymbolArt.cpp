@@ -1,7 +1,7 @@
 // Interpreter of the symbol drawing language and reader of the symbol source file.
 #include "descriptions/SymbolArt.h"
 
-#include "platform/Surface.h"
+#include "graphics/Surface.h"
 #include "platform/Utf8.h"
 
 #include <cmath>

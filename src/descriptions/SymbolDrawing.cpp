@@ -2,10 +2,10 @@
 #include "descriptions/SymbolDrawing.h"
 
 #include "descriptions/Symbol.h"
-#include "platform/Metafile.h"
-#include "platform/MetafilePlayer.h"
+#include "graphics/Metafile.h"
+#include "graphics/MetafilePlayer.h"
+#include "graphics/Surface.h"
 #include "platform/MulDiv.h"
-#include "platform/Surface.h"
 
 #include <cstdlib>
 

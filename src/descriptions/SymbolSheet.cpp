@@ -4,7 +4,7 @@
 #include "descriptions/Symbol.h"
 #include "descriptions/SymbolDrawing.h"
 #include "descriptions/SymbolLibrary.h"
-#include "platform/Surface.h"
+#include "graphics/Surface.h"
 
 #include <algorithm>
 

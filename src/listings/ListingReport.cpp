@@ -6,7 +6,7 @@
 #include "descriptions/DrawingKit.h"
 #include "platform/MulDiv.h"
 #include "platform/Strings.h"
-#include "platform/UserSettings.h"
+#include "settings/UserSettings.h"
 
 #include <algorithm>
 #include <array>

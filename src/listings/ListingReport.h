@@ -2,9 +2,9 @@
 // header, page numbers and the grid split over as many pages as it needs.
 #pragma once
 
+#include "graphics/Surface.h"
 #include "listings/ListingTable.h"
 #include "platform/Geometry.h"
-#include "platform/Surface.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 // Report page header.
 #include "output/PageHeader.h"
 
-#include "platform/UserSettings.h"
+#include "settings/UserSettings.h"
 
 #include <string>
 

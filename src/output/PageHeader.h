@@ -1,8 +1,8 @@
 // The page header of printed reports: the event name and the report's title above a rule.
 #pragma once
 
+#include "graphics/Surface.h"
 #include "platform/Geometry.h"
-#include "platform/Surface.h"
 
 #include <string_view>
 

@@ -3,11 +3,11 @@
 #include "views/ListingView.h"
 
 #include "cards/Punches.h"
+#include "graphics/qt/PainterSurface.h"
 #include "listings/ListingReport.h"
 #include "listings/Listings.h"
 #include "model/EventDocument.h"
-#include "platform/UserSettings.h"
-#include "platform/qt/PainterSurface.h"
+#include "settings/UserSettings.h"
 #include "ui/AppContext.h"
 #include "views/WindowTitle.h"
 

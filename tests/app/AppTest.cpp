@@ -5,7 +5,7 @@
 #include "app/OrvaneApp.h"
 #include "model/EventDocument.h"
 #include "platform/Strings.h"
-#include "platform/qt/QtSettingsStore.h"
+#include "settings/qt/QtSettingsStore.h"
 #include "ui/CommandTarget.h"
 #include "ui/QtPerson.h"
 #include "ui/WindowKinds.h"

@@ -2,7 +2,7 @@
 // commands the program has.
 #include "app/HelpWindow.h"
 #include "app/MainFrame.h"
-#include "platform/SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 #include "app/TestApp.h"
 

@@ -6,7 +6,7 @@
 #include "app/OrvaneApp.h"
 #include "model/EventDocument.h"
 #include "platform/Strings.h"
-#include "platform/qt/QtSettingsStore.h"
+#include "settings/qt/QtSettingsStore.h"
 #include "ui/WindowKinds.h"
 
 #include "app/TestApp.h"

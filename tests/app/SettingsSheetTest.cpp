@@ -3,8 +3,8 @@
 #include "cards/Punches.h"
 #include "descriptions/SymbolLibrary.h"
 #include "platform/DataDirectory.h"
-#include "platform/UserSettings.h"
-#include "platform/qt/QtSettingsStore.h"
+#include "settings/UserSettings.h"
+#include "settings/qt/QtSettingsStore.h"
 #include "ui/AppContext.h"
 #include "ui/WindowKinds.h"
 

@@ -7,8 +7,8 @@
 #include "descriptions/ui/SymbolDialog.h"
 #include "platform/DataDirectory.h"
 #include "platform/MetafileWriters.h"
-#include "platform/UserSettings.h"
-#include "platform/qt/QtSettingsStore.h"
+#include "settings/UserSettings.h"
+#include "settings/qt/QtSettingsStore.h"
 #include "ui/AppContext.h"
 #include "ui/WindowKinds.h"
 

@@ -5,7 +5,7 @@
 #include "app/OrvaneApp.h"
 #include "model/EventDocument.h"
 #include "platform/DataDirectory.h"
-#include "platform/qt/QtSettingsStore.h"
+#include "settings/qt/QtSettingsStore.h"
 #include "ui/WindowKinds.h"
 
 #include "app/TestApp.h"

@@ -1,8 +1,8 @@
 #include "cards/CardPages.h"
 #include "cards/Punches.h"
+#include "graphics/RecordingSurface.h"
 #include "model/Course.h"
-#include "platform/RecordingSurface.h"
-#include "platform/UserSettings.h"
+#include "settings/UserSettings.h"
 
 #include "model/EventBuilder.h"
 

@@ -1,12 +1,12 @@
 #include "cards/PunchDrawing.h"
 #include "cards/Punches.h"
+#include "graphics/RecordingSurface.h"
 #include "listings/Listings.h"
 #include "model/Control.h"
 #include "platform/Archive.h"
 #include "platform/DataDirectory.h"
 #include "platform/FileError.h"
 #include "platform/FileIO.h"
-#include "platform/RecordingSurface.h"
 
 #include <gtest/gtest.h>
 

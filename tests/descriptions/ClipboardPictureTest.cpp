@@ -1,9 +1,9 @@
 #include "descriptions/ClipboardPicture.h"
 
 #include "descriptions/SymbolDrawing.h"
-#include "platform/Metafile.h"
+#include "graphics/Metafile.h"
+#include "graphics/RecordingSurface.h"
 #include "platform/MetafileWriters.h"
-#include "platform/RecordingSurface.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "descriptions/Symbol.h"
 #include "descriptions/SymbolLibrary.h"
-#include "platform/MetafileRecorder.h"
-#include "platform/RecordingSurface.h"
+#include "graphics/MetafileRecorder.h"
+#include "graphics/RecordingSurface.h"
 
 #include <gtest/gtest.h>
 

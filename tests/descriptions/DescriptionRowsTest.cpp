@@ -1,8 +1,8 @@
 #include "descriptions/DescriptionRows.h"
 #include "descriptions/SymbolLibrary.h"
+#include "graphics/RecordingSurface.h"
 #include "model/Control.h"
-#include "platform/RecordingSurface.h"
-#include "platform/UserSettings.h"
+#include "settings/UserSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "descriptions/DescriptionSheet.h"
 #include "descriptions/SymbolLibrary.h"
+#include "graphics/RecordingSurface.h"
 #include "model/Class.h"
 #include "model/Course.h"
-#include "platform/RecordingSurface.h"
-#include "platform/UserSettings.h"
+#include "settings/UserSettings.h"
 
 #include "model/EventBuilder.h"
 

@@ -2,8 +2,8 @@
 #include "descriptions/Symbol.h"
 #include "descriptions/SymbolDrawing.h"
 #include "descriptions/SymbolLibrary.h"
+#include "graphics/RecordingSurface.h"
 #include "platform/FileIO.h"
-#include "platform/RecordingSurface.h"
 
 #include <gtest/gtest.h>
 

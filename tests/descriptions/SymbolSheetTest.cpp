@@ -2,7 +2,7 @@
 #include "descriptions/SymbolSheet.h"
 #include "descriptions/Symbol.h"
 #include "descriptions/SymbolLibrary.h"
-#include "platform/RecordingSurface.h"
+#include "graphics/RecordingSurface.h"
 
 #include <gtest/gtest.h>
 

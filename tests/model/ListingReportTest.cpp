@@ -1,7 +1,7 @@
 #include "listings/ListingReport.h"
 #include "descriptions/SymbolLibrary.h"
-#include "platform/RecordingSurface.h"
-#include "platform/UserSettings.h"
+#include "graphics/RecordingSurface.h"
+#include "settings/UserSettings.h"
 
 #include <gtest/gtest.h>
 

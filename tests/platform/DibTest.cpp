@@ -1,4 +1,4 @@
-#include "platform/Dib.h"
+#include "graphics/Dib.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Bitmap records and clipping holes played onto a recording surface.
-#include "platform/Metafile.h"
-#include "platform/MetafilePlayer.h"
+#include "graphics/Metafile.h"
+#include "graphics/MetafilePlayer.h"
+#include "graphics/RecordingSurface.h"
 #include "platform/MetafileWriters.h"
-#include "platform/RecordingSurface.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "platform/MetafileRecorder.h"
-#include "platform/RecordingSurface.h"
+#include "graphics/MetafileRecorder.h"
+#include "graphics/RecordingSurface.h"
 
 #include <gtest/gtest.h>
 

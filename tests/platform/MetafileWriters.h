@@ -1,7 +1,7 @@
 // Little metafiles assembled record by record for the tests of the reader and the player.
 #pragma once
 
-#include "platform/Metafile.h"
+#include "graphics/Metafile.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "platform/UserSettings.h"
+#include "settings/UserSettings.h"
 
 #include <gtest/gtest.h>
 

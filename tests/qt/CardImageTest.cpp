@@ -4,8 +4,8 @@
 #include "cards/Punches.h"
 #include "model/Course.h"
 #include "model/EventDocument.h"
-#include "platform/UserSettings.h"
 #include "qt/ReferenceImage.h"
+#include "settings/UserSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 #include "descriptions/AllControlsSheet.h"
 #include "descriptions/DescriptionSheet.h"
 #include "descriptions/SymbolLibrary.h"
+#include "graphics/qt/PdfPages.h"
 #include "model/Course.h"
 #include "model/EventDocument.h"
-#include "platform/UserSettings.h"
-#include "platform/qt/PdfPages.h"
 #include "qt/ReferenceImage.h"
+#include "settings/UserSettings.h"
 
 #include <QImage>
 

@@ -2,12 +2,12 @@
 // every word of a header fits on a line of its column in each language, so headers wrap
 // between words, and the header row is as tall as its wrapped headers.
 #include "cards/Punches.h"
+#include "graphics/qt/PdfPages.h"
 #include "listings/ListingReport.h"
 #include "listings/Listings.h"
 #include "model/EventDocument.h"
 #include "platform/Strings.h"
-#include "platform/UserSettings.h"
-#include "platform/qt/PdfPages.h"
+#include "settings/UserSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The painter surface drawn into images and PDF files, checked by their pixels and pages.
-#include "platform/qt/PainterSurface.h"
+#include "graphics/qt/PainterSurface.h"
+#include "graphics/qt/PdfPages.h"
 #include "platform/FileError.h"
-#include "platform/qt/PdfPages.h"
 
 #include <QFile>
 #include <QFontInfo>

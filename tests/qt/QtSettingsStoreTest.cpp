@@ -1,5 +1,5 @@
-#include "platform/qt/QtSettingsStore.h"
-#include "platform/UserSettings.h"
+#include "settings/qt/QtSettingsStore.h"
+#include "settings/UserSettings.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // ORVANE_UPDATE_REFERENCES=1 writes new references instead.
 #pragma once
 
-#include "platform/qt/PdfPages.h"
+#include "graphics/qt/PdfPages.h"
 
 #include <QColor>
 #include <QImage>

@@ -2,8 +2,8 @@
 
 #include "descriptions/DescriptionRows.h"
 #include "descriptions/SymbolLibrary.h"
+#include "graphics/qt/PainterSurface.h"
 #include "model/Control.h"
-#include "platform/qt/PainterSurface.h"
 #include "ui/AppContext.h"
 
 #include <QApplication>

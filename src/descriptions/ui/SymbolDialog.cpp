@@ -3,9 +3,9 @@
 #include "descriptions/ClipboardPicture.h"
 #include "descriptions/SymbolDrawing.h"
 #include "descriptions/SymbolLibrary.h"
+#include "graphics/qt/PainterSurface.h"
 #include "platform/CodePage.h"
 #include "platform/Strings.h"
-#include "platform/qt/PainterSurface.h"
 #include "ui/QtPerson.h"
 
 #include <QApplication>

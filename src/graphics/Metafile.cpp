@@ -1,6 +1,6 @@
 // Reading the three metafile forms. Every size and count a record states is compared with
 // the bytes the record really has before anything is kept.
-#include "platform/Metafile.h"
+#include "graphics/Metafile.h"
 
 #include <bit>
 #include <cstring>

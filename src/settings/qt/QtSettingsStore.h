@@ -2,7 +2,7 @@
 // the registry key Software\VUdazez on Windows.
 #pragma once
 
-#include "platform/SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 #include <QString>
 

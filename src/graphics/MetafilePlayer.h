@@ -1,9 +1,9 @@
 // Playing a metafile onto a drawing surface into a box.
 #pragma once
 
+#include "graphics/Metafile.h"
+#include "graphics/Surface.h"
 #include "platform/Geometry.h"
-#include "platform/Metafile.h"
-#include "platform/Surface.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 // The drawing Surface over a QPainter: screen widgets, printers, PDF files and images.
 #pragma once
 
-#include "platform/Surface.h"
+#include "graphics/Surface.h"
 
 #include <QFont>
 #include <QPointF>

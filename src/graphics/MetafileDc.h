@@ -3,10 +3,10 @@
 // of both metafile kinds drive it.
 #pragma once
 
-#include "platform/Dib.h"
+#include "graphics/Dib.h"
+#include "graphics/Metafile.h"
+#include "graphics/Surface.h"
 #include "platform/Geometry.h"
-#include "platform/Metafile.h"
-#include "platform/Surface.h"
 
 #include <algorithm>
 #include <cmath>

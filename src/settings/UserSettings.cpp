@@ -1,5 +1,5 @@
 // Names, text forms and defaults of the person's settings, and how each is read back.
-#include "platform/UserSettings.h"
+#include "settings/UserSettings.h"
 
 #include "platform/Utf8.h"
 

@@ -2,8 +2,8 @@
 // context.
 #pragma once
 
-#include "platform/Metafile.h"
-#include "platform/MetafileDc.h"
+#include "graphics/Metafile.h"
+#include "graphics/MetafileDc.h"
 
 #include <cstdint>
 

@@ -1,17 +1,16 @@
 // Writes drawing calls as Windows metafile records.
-#include "platform/MetafileRecorder.h"
+#include "graphics/MetafileRecorder.h"
 
-#include "platform/Metafile.h"
+#include "graphics/Metafile.h"
 
+#include "graphics/RecordingSurface.h"
 #include "platform/CodePage.h"
-#include "platform/RecordingSurface.h"
 #include "platform/Utf8.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 namespace {
-
 
 constexpr std::uint16_t kAnisotropic = 8;
 constexpr std::uint16_t kTransparent = 1, kOpaque = 2;
@@ -307,7 +306,7 @@ void MetafileRecorder::SaveState() {
 
 void MetafileRecorder::RestoreState() {
     if (inFileSaved_.empty()) return; // unbalanced: nothing to go back to
-    Emit(wmf::RestoreDc, {0xFFFF});       // -1: the state saved last
+    Emit(wmf::RestoreDc, {0xFFFF});   // -1: the state saved last
     const InFile before = inFile_;
     inFile_ = inFileSaved_.back();
     inFileSaved_.pop_back();

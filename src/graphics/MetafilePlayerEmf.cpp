@@ -1,6 +1,6 @@
-#include "platform/MetafilePlayerEmf.h"
+#include "graphics/MetafilePlayerEmf.h"
 
-#include "platform/MetafilePlayerBlt.h"
+#include "graphics/MetafilePlayerBlt.h"
 #include "platform/Utf8.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 // The bitmap records: where each keeps its destination, its source box, its raster operation
 // and its bitmap. A bitmap that does not decode is skipped like an unknown record.
-#include "platform/MetafilePlayerBlt.h"
+#include "graphics/MetafilePlayerBlt.h"
 
-#include "platform/Dib.h"
+#include "graphics/Dib.h"
 
 #include <cmath>
 #include <optional>

@@ -1,5 +1,5 @@
 // Recording of drawing calls for tests.
-#include "platform/RecordingSurface.h"
+#include "graphics/RecordingSurface.h"
 
 #include "platform/Utf8.h"
 

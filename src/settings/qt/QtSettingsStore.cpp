@@ -1,5 +1,5 @@
 // Settings names map one to one onto QSettings keys; values are always written as text.
-#include "platform/qt/QtSettingsStore.h"
+#include "settings/qt/QtSettingsStore.h"
 
 #include <QSettings>
 #include <QStringList>

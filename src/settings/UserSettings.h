@@ -2,7 +2,7 @@
 // written back group by group when a settings page is confirmed.
 #pragma once
 
-#include "platform/SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Mapping, the state sent to the surface, objects and saved states of the metafile player's
 // device context; its drawing is in MetafileDcDraw.
-#include "platform/MetafileDc.h"
+#include "graphics/MetafileDc.h"
 
 #include "platform/CodePage.h"
 

@@ -1,10 +1,10 @@
 // The metafile player: PlayMetafile and the plain (WMF) records. The device context lives in
 // MetafileDc, the enhanced records in MetafilePlayerEmf.
-#include "platform/MetafilePlayer.h"
+#include "graphics/MetafilePlayer.h"
 
-#include "platform/MetafileDc.h"
-#include "platform/MetafilePlayerBlt.h"
-#include "platform/MetafilePlayerEmf.h"
+#include "graphics/MetafileDc.h"
+#include "graphics/MetafilePlayerBlt.h"
+#include "graphics/MetafilePlayerEmf.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,7 +1,7 @@
 // PDF documents and PNG pictures drawn through the Surface, without a display.
 #pragma once
 
-#include "platform/Surface.h"
+#include "graphics/Surface.h"
 
 #include <array>
 #include <functional>

@@ -2,8 +2,8 @@
 // whose sizes and counts have all been checked against the buffer.
 #pragma once
 
+#include "graphics/Surface.h"
 #include "platform/Geometry.h"
-#include "platform/Surface.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // without comparing pictures.
 #pragma once
 
-#include "platform/Surface.h"
+#include "graphics/Surface.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 // of its own symbol library.
 #pragma once
 
-#include "platform/Surface.h"
+#include "graphics/Surface.h"
 
 #include <cstdint>
 #include <optional>

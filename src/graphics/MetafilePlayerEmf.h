@@ -1,8 +1,8 @@
 // Enhanced-metafile records played onto the player's device context.
 #pragma once
 
-#include "platform/Metafile.h"
-#include "platform/MetafileDc.h"
+#include "graphics/Metafile.h"
+#include "graphics/MetafileDc.h"
 
 #include <cstdint>
 

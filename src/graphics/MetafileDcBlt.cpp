@@ -1,6 +1,6 @@
 // Block transfers of the metafile player's device context: bitmaps stretched into boxes, and
 // the raster operations that paint without a source.
-#include "platform/MetafileDc.h"
+#include "graphics/MetafileDc.h"
 
 #include <algorithm>
 

@@ -1,14 +1,14 @@
 // PDF pages and PNG pictures through PainterSurface, kept in memory until written atomically.
-#include "platform/qt/PdfPages.h"
+#include "graphics/qt/PdfPages.h"
 
 #include <QDir>
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "graphics/qt/PainterSurface.h"
 #include "platform/FileError.h"
 #include "platform/FileIO.h"
-#include "platform/qt/PainterSurface.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -46,9 +46,9 @@ OffscreenGui::OffscreenGui() {
     // Without a desktop session Qt warns about the missing runtime directory on every start;
     // a private one of our own keeps batch output clean.
     if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
-        const QByteArray dir = QDir::tempPath().toLocal8Bit() + "/orvane-runtime-" + QByteArray::number(::getuid());
-        if (::mkdir(dir.constData(), 0700) == 0 || errno == EEXIST)
-            qputenv("XDG_RUNTIME_DIR", dir);
+        const QByteArray dir =
+            QDir::tempPath().toLocal8Bit() + "/orvane-runtime-" + QByteArray::number(::getuid());
+        if (::mkdir(dir.constData(), 0700) == 0 || errno == EEXIST) qputenv("XDG_RUNTIME_DIR", dir);
     }
     // The command line beats QT_QPA_PLATFORM, so a stray setting cannot ask for a display.
     app_ = std::make_unique<QGuiApplication>(argc_, argv_.data());

@@ -1,5 +1,5 @@
 // Drawing through QPainter in device coordinates, mapped from 0.1 mm with y up.
-#include "platform/qt/PainterSurface.h"
+#include "graphics/qt/PainterSurface.h"
 
 #include <QFontMetricsF>
 #include <QImage>

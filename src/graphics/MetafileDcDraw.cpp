@@ -1,5 +1,5 @@
 // Drawing and paths of the metafile player's device context.
-#include "platform/MetafileDc.h"
+#include "graphics/MetafileDc.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // Decoding device-independent bitmaps. The header is read field by field, and every size it
 // implies is compared with the bytes there are and with the pixel limit before the image is
 // allocated.
-#include "platform/Dib.h"
+#include "graphics/Dib.h"
 
 #include <algorithm>
 #include <array>
