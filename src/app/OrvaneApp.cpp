@@ -53,7 +53,10 @@ bool OrvaneApp::Start(const Options& options) {
     symbols_.SetLanguage(EffectiveSymbolLanguage(frame_->Settings()));
     if (const SymbolFileResult loaded = LoadSymbolLibrary(symbols_, dirs_); !loaded.ok)
         person_->ShowStop(loaded.message.empty() ? CannotReadSymbols() : loaded.message);
-    LoadPunches(punches_, dirs_); // a missing punch file is an empty set, without a word
+    // No punch file only means no punches were kept yet; one that cannot be read is said, or
+    // the next edit of the set would be saved over it.
+    if (const DataFileResult loaded = LoadPunches(punches_, dirs_); !loaded.ok && !loaded.missing)
+        person_->ShowStop(loaded.message);
 
     // 7. The event named on the command line.
     if (const auto file = FileToOpen()) documents_->Open(*file);

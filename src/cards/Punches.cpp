@@ -8,6 +8,8 @@
 #include "platform/FileIO.h"
 #include "platform/ScanInt.h"
 
+#include <cerrno>
+
 namespace {
 
 // Runs of valid codes whose backup pins follow one another from a first position; the card
@@ -59,9 +61,8 @@ void PredefinedPunches::Load(std::span<const std::uint8_t> bytes) {
     // A set half read would be saved back after the next edit and lose the rest: all or nothing.
     punches_.clear();
     ArchiveReader ar(bytes);
-    const std::size_t n = ar.Count(kMinPunchSize);
+    const std::size_t n = ar.WithinLimit(ar.Count(kMinPunchSize), kMaxPunches);
     std::vector<CStandardPunch> read;
-    read.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
         CStandardPunch p;
         p.code = ar.String();
@@ -81,30 +82,38 @@ std::vector<std::uint8_t> PredefinedPunches::Save() const {
     return ar.Take();
 }
 
-bool LoadPunchesFile(PredefinedPunches& punches, const std::string& path) {
+DataFileResult LoadPunchesFile(PredefinedPunches& punches, const std::string& path) {
+    DataFileResult r;
     try {
         punches.Load(ReadWholeFile(path));
-        return true;
-    } catch (const FileError&) {
-        punches.Clear();
-        return false;
+        r.ok = true;
+    } catch (const FileError& e) {
+        const FileError error = e.InFile(path);
+        r.missing = error.systemError() == ENOENT;
+        r.message = error.what();
+    } catch (const std::bad_alloc&) {
+        r.message = FileError::NoMemory(path).what();
     }
+    if (!r.ok) punches.Clear();
+    return r;
 }
 
-bool LoadPunches(PredefinedPunches& punches, const DataDirectories& dirs) {
+DataFileResult LoadPunches(PredefinedPunches& punches, const DataDirectories& dirs) {
     return LoadPunchesFile(punches, DataFileToRead(dirs, PredefinedPunches::kFileName));
 }
 
-bool SavePunchesFile(const PredefinedPunches& punches, const std::string& path) {
+DataFileResult SavePunchesFile(const PredefinedPunches& punches, const std::string& path) {
     try {
         WriteFileAtomically(path, punches.Save());
-        return true;
-    } catch (const FileError&) {
-        return false;
+        return {true, false, {}};
+    } catch (const FileError& e) {
+        return {false, false, e.what()};
+    } catch (const std::bad_alloc&) {
+        return {false, false, FileError::NoMemory(path).what()};
     }
 }
 
-bool SavePunches(const PredefinedPunches& punches, const DataDirectories& dirs) {
+DataFileResult SavePunches(const PredefinedPunches& punches, const DataDirectories& dirs) {
     return SavePunchesFile(punches, DataFileToWrite(dirs, PredefinedPunches::kFileName));
 }
 
