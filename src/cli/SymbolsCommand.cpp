@@ -2,10 +2,10 @@
 #include "cli/SymbolsCommand.h"
 
 #include "cli/Cli.h"
+#include "cli/DataFiles.h"
 #include "descriptions/Symbol.h"
 #include "descriptions/SymbolLibrary.h"
 #include "descriptions/SymbolSheet.h"
-#include "platform/DataDirectory.h"
 #include "platform/FileError.h"
 #include "platform/qt/PdfPages.h"
 
@@ -33,14 +33,7 @@ int SymbolsCommand(const std::vector<std::string>& args, std::ostream& out, std:
     }
 
     CSymbolLibrary library;
-    const SymbolFileResult loaded = libraryPath.empty()
-                                        ? LoadSymbolLibrary(library, DataDirectories::OfThisProgram())
-                                        : LoadSymbolLibraryFile(library, libraryPath);
-    if (!loaded.ok) {
-        err << (libraryPath.empty() ? std::string("WORVSYMS.DAT") : libraryPath) << ": " << loaded.message
-            << "\n";
-        return FileFailure;
-    }
+    if (!LoadLibrary(library, libraryPath, err)) return FileFailure;
     const OffscreenGui gui; // one for the whole run: fonts load once
     try {
         if (!pdf.empty()) {
