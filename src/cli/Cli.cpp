@@ -122,21 +122,17 @@ int Dump(const std::vector<std::string>& a, Context& ctx) {
     ConsolePerson person(ctx.err);
     doc.SetPerson(&person);
     if (!LoadEvent(doc, a[0], ctx)) return FileFailure;
-    ctx.out << DumpEventJson(doc);
+    DumpEventJson(doc, ctx.out);
     return Ok;
 }
 
 int Build(const std::vector<std::string>& a, Context& ctx) {
-    std::vector<std::uint8_t> bytes;
+    CVudazezDoc doc;
     try {
-        bytes = ReadWholeFile(a[0]);
+        BuildEventFromJsonFile(doc, a[0]);
     } catch (const FileError& e) {
         ctx.err << e.what() << "\n";
         return FileFailure;
-    }
-    CVudazezDoc doc;
-    try {
-        BuildEventFromJson(doc, std::string(bytes.begin(), bytes.end()));
     } catch (const JsonInputError& e) {
         ctx.err << Strings::Format(kNotAnEvent, {a[0], e.what()}) << "\n";
         return FileFailure;
