@@ -58,6 +58,24 @@ TEST_F(Printing, ExampleSheetsAndAllControlsAsPdf) {
     EXPECT_NE(Capture("pdfinfo " + Path("controls.pdf")).find("Pages:           1\n"), std::string::npos);
 }
 
+TEST_F(Printing, SettingsOutOfTheirRangePrintAsTheDefaults) {
+    // Margins and fonts as a hand-edited file may hold them: the defaults are used instead.
+    Write("settings.ini", "[General]\nMargins=2147483647,-2147483648,2147483647,2147483647\n"
+                          "CDHeaderFont=2147483647,0,0,0,700,0,0,0,0,0,0,0,48,\\\\Arial Narrow\\\\\n"
+                          "CDNumberFont=-2147483648,0,0,0,700,0,0,0,0,0,0,0,48,\\\\Arial Narrow\\\\\n"
+                          "ListingFont=-42,2147483647,0,0,400,0,0,0,0,0,0,0,48,\\\\Arial\\\\\n");
+    ASSERT_EQ(Print({"descriptions", kExample, "--pdf", Path("all.pdf")}), 0) << err.str();
+    EXPECT_EQ(out.str(), Path("all.pdf") + ": 34 sheets on 11 pages\n");
+    ASSERT_EQ(Print({"allcontrols", kExample, "--pdf", Path("controls.pdf")}), 0) << err.str();
+    EXPECT_EQ(out.str(), Path("controls.pdf") + ": 45 controls on 1 pages\n");
+    WriteBytes("none.dat", {0, 0});
+    ASSERT_EQ(Run({"cards", kExample, "--pdf", Path("cards.pdf"), "--settings", Path("settings.ini"),
+                   "--punches", Path("none.dat")}),
+              0)
+        << err.str();
+    EXPECT_EQ(out.str(), Path("cards.pdf") + ": 34 cards on 9 pages\n");
+}
+
 TEST_F(Printing, CheckErrorsStopPrintingUnlessSkipped) {
     CVudazezDoc doc;
     doc.SetName("Cup");
