@@ -12,10 +12,12 @@
 #include <nlohmann/json.hpp>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 #include <memory>
 #include <set>
+#include <type_traits>
 
 using nlohmann::ordered_json;
 
@@ -34,11 +36,22 @@ constexpr int kValueOutOfRange = 62002;
 
 std::int64_t Int(const ordered_json& v, const std::string& key, std::int64_t lo, std::int64_t hi) {
     if (v.is_boolean()) return v.get<bool>() ? 1 : 0;
-    if (!v.is_number_integer() &&
-        !(v.is_number_float() && v.get<double>() == static_cast<std::int64_t>(v.get<double>())))
+    std::int64_t n = 0;
+    if (v.is_number_float()) {
+        // A whole number written as 3.0 or 1e3; beyond 64 bits it cannot even be converted.
+        constexpr double kTwoTo63 = 9223372036854775808.0;
+        const double d = v.get<double>();
+        if (d != std::trunc(d)) WrongType(key, v);
+        if (!(d >= -kTwoTo63 && d < kTwoTo63)) OutOfRange(key);
+        n = static_cast<std::int64_t>(d);
+    } else if (v.is_number_unsigned()) {
+        if (v.get<std::uint64_t>() > static_cast<std::uint64_t>(hi)) OutOfRange(key);
+        n = v.get<std::int64_t>();
+    } else if (v.is_number_integer()) {
+        n = v.get<std::int64_t>();
+    } else {
         WrongType(key, v);
-    const auto n = v.is_number_float() ? static_cast<std::int64_t>(v.get<double>()) : v.get<std::int64_t>();
-    if (v.is_number_unsigned() && v.get<std::uint64_t>() > static_cast<std::uint64_t>(hi)) OutOfRange(key);
+    }
     if (n < lo || n > hi) OutOfRange(key);
     return n;
 }
@@ -183,6 +196,18 @@ LegPoint ReadLegPoint(const ordered_json& qv) {
     return lp;
 }
 
+// A setting of the event that the key may change: read, changed and set again.
+template <class T>
+void Setting(CVudazezDoc& doc, const ordered_json& j, const char* key, T (CVudazezDoc::*get)() const,
+             void (CVudazezDoc::*set)(T)) {
+    T v = (doc.*get)();
+    if constexpr (std::is_same_v<T, Point>)
+        GetPoint(j, key, v);
+    else
+        GetInt(j, key, v);
+    (doc.*set)(v);
+}
+
 // Everything that is not a list of records or map objects, from the top-level object.
 void ReadEventData(CVudazezDoc& doc, const ordered_json& j, std::vector<CardBox>* boxes) {
     std::string name = doc.GetName();
@@ -190,9 +215,7 @@ void ReadEventData(CVudazezDoc& doc, const ordered_json& j, std::vector<CardBox>
     std::int32_t scale = doc.GetMapScale();
     GetInt(j, "mapScale", scale);
     doc.SetEventDescription(name, scale);
-    Point p = doc.GetPageOrigin();
-    GetPoint(j, "pageOrigin", p);
-    doc.SetPageOrigin(p);
+    Setting(doc, j, "pageOrigin", &CVudazezDoc::GetPageOrigin, &CVudazezDoc::SetPageOrigin);
 
     MapLink m = doc.GetMapLink();
     const auto& jm = Object(j, "map");
@@ -228,32 +251,21 @@ void ReadEventData(CVudazezDoc& doc, const ordered_json& j, std::vector<CardBox>
     if (boxes) card.boxes = std::move(*boxes);
     doc.SetCardDimensions(card);
 
-    std::int32_t v = doc.GetLayoutEditorSetting();
-    GetInt(j, "layoutEditorSetting", v);
-    doc.SetLayoutEditorSetting(v);
-    v = doc.GetDescriptionsWhenPrinting();
-    GetInt(j, "descriptionsWhenPrinting", v);
-    doc.SetDescriptionsWhenPrinting(v);
-    v = doc.GetPrintMap();
-    GetInt(j, "printMap", v);
-    doc.SetPrintMap(v);
-    v = doc.GetDescriptionsWhenPlotting();
-    GetInt(j, "descriptionsWhenPlotting", v);
-    doc.SetDescriptionsWhenPlotting(v);
-    p = doc.GetDescriptionsOrigin();
-    GetPoint(j, "descriptionsOrigin", p);
-    doc.SetDescriptionsOrigin(p);
-    v = doc.GetDescriptionsBoxWidth();
-    GetInt(j, "descriptionsBoxWidth", v);
-    doc.SetDescriptionsBoxWidth(v);
+    Setting(doc, j, "layoutEditorSetting", &CVudazezDoc::GetLayoutEditorSetting,
+            &CVudazezDoc::SetLayoutEditorSetting);
+    Setting(doc, j, "descriptionsWhenPrinting", &CVudazezDoc::GetDescriptionsWhenPrinting,
+            &CVudazezDoc::SetDescriptionsWhenPrinting);
+    Setting(doc, j, "printMap", &CVudazezDoc::GetPrintMap, &CVudazezDoc::SetPrintMap);
+    Setting(doc, j, "descriptionsWhenPlotting", &CVudazezDoc::GetDescriptionsWhenPlotting,
+            &CVudazezDoc::SetDescriptionsWhenPlotting);
+    Setting(doc, j, "descriptionsOrigin", &CVudazezDoc::GetDescriptionsOrigin,
+            &CVudazezDoc::SetDescriptionsOrigin);
+    Setting(doc, j, "descriptionsBoxWidth", &CVudazezDoc::GetDescriptionsBoxWidth,
+            &CVudazezDoc::SetDescriptionsBoxWidth);
 
     const auto& jp = Object(j, "plot");
-    v = doc.GetPlotAlignment();
-    GetInt(jp, "alignment", v);
-    doc.SetPlotAlignment(v);
-    p = doc.GetPlotPoint();
-    GetPoint(jp, "point", p);
-    doc.SetPlotPoint(p);
+    Setting(doc, jp, "alignment", &CVudazezDoc::GetPlotAlignment, &CVudazezDoc::SetPlotAlignment);
+    Setting(doc, jp, "point", &CVudazezDoc::GetPlotPoint, &CVudazezDoc::SetPlotPoint);
     PlotTransform t = doc.GetPlotTransform();
     const auto& jt = Object(jp, "transform");
     GetPoint(jt, "origin", t.origin);
