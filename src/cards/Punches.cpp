@@ -83,19 +83,10 @@ std::vector<std::uint8_t> PredefinedPunches::Save() const {
 }
 
 DataFileResult LoadPunchesFile(PredefinedPunches& punches, const std::string& path) {
-    DataFileResult r;
-    try {
-        punches.Load(ReadWholeFile(path));
-        r.ok = true;
-    } catch (const FileError& e) {
-        const FileError error = e.InFile(path);
-        r.missing = error.systemError() == ENOENT;
-        r.message = error.what();
-    } catch (const std::bad_alloc&) {
-        r.message = FileError::NoMemory(path).what();
-    }
-    if (!r.ok) punches.Clear();
-    return r;
+    const auto error = ReadDataFile(path, [&](const auto& bytes) { punches.Load(bytes); });
+    if (!error) return {true, false, {}};
+    punches.Clear();
+    return {false, error->systemError() == ENOENT, error->what()};
 }
 
 DataFileResult LoadPunches(PredefinedPunches& punches, const DataDirectories& dirs) {
@@ -103,14 +94,8 @@ DataFileResult LoadPunches(PredefinedPunches& punches, const DataDirectories& di
 }
 
 DataFileResult SavePunchesFile(const PredefinedPunches& punches, const std::string& path) {
-    try {
-        WriteFileAtomically(path, punches.Save());
-        return {true, false, {}};
-    } catch (const FileError& e) {
-        return {false, false, e.what()};
-    } catch (const std::bad_alloc&) {
-        return {false, false, FileError::NoMemory(path).what()};
-    }
+    const auto error = WriteDataFile(path, [&] { return punches.Save(); });
+    return error ? DataFileResult{false, false, error->what()} : DataFileResult{true, false, {}};
 }
 
 DataFileResult SavePunches(const PredefinedPunches& punches, const DataDirectories& dirs) {

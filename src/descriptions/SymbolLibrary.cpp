@@ -192,19 +192,10 @@ std::vector<std::uint8_t> CSymbolLibrary::Save() const {
 }
 
 SymbolFileResult LoadSymbolLibraryFile(CSymbolLibrary& library, const std::string& path) {
-    SymbolFileResult r;
-    try {
-        library.Load(ReadWholeFile(path));
-        r.ok = true;
-    } catch (const FileError& e) {
-        const FileError error = e.InFile(path);
-        r.missing = error.systemError() == ENOENT;
-        r.message = CannotReadSymbols() + "\n" + error.Detail();
-    } catch (const std::bad_alloc&) {
-        r.message = CannotReadSymbols() + "\n" + FileError::NoMemory(path).Detail();
-    }
-    if (!r.ok) library.Clear();
-    return r;
+    const auto error = ReadDataFile(path, [&](const auto& bytes) { library.Load(bytes); });
+    if (!error) return {true, false, {}};
+    library.Clear();
+    return {false, error->systemError() == ENOENT, CannotReadSymbols() + "\n" + error->Detail()};
 }
 
 SymbolFileResult LoadSymbolLibrary(CSymbolLibrary& library, const DataDirectories& dirs) {
@@ -217,14 +208,8 @@ SymbolFileResult SaveSymbolLibraryFile(const CSymbolLibrary& library, const std:
     const std::string dir = parent.empty() ? std::string(".") : parent.string();
     if (::access(dir.c_str(), W_OK | X_OK) != 0)
         return {false, false, Strings::text(kCannotOpenForWrite) + "\n" + path + ": " + SystemReason(errno)};
-    try {
-        WriteFileAtomically(path, library.Save());
-        return {true, false, {}};
-    } catch (const FileError& e) {
-        return {false, false, e.what()};
-    } catch (const std::bad_alloc&) {
-        return {false, false, FileError::NoMemory(path).what()};
-    }
+    const auto error = WriteDataFile(path, [&] { return library.Save(); });
+    return error ? SymbolFileResult{false, false, error->what()} : SymbolFileResult{true, false, {}};
 }
 
 SymbolFileResult SaveSymbolLibrary(const CSymbolLibrary& library, const DataDirectories& dirs) {

@@ -103,3 +103,27 @@ void WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t
         Fail(err, path);
     }
 }
+
+std::optional<FileError> ReadDataFile(const std::string& path,
+                                      const std::function<void(const std::vector<std::uint8_t>&)>& take) {
+    try {
+        take(ReadWholeFile(path));
+        return std::nullopt;
+    } catch (const FileError& e) {
+        return e.InFile(path);
+    } catch (const std::bad_alloc&) {
+        return FileError::NoMemory(path);
+    }
+}
+
+std::optional<FileError> WriteDataFile(const std::string& path,
+                                       const std::function<std::vector<std::uint8_t>()>& make) {
+    try {
+        WriteFileAtomically(path, make());
+        return std::nullopt;
+    } catch (const FileError& e) {
+        return e.InFile(path);
+    } catch (const std::bad_alloc&) {
+        return FileError::NoMemory(path);
+    }
+}
