@@ -5,6 +5,7 @@
 #include "app/MainFrame.h"
 #include "app/QtPerson.h"
 #include "app/WindowKinds.h"
+#include "platform/FileError.h"
 #include "views/ClassEditView.h"
 #include "views/ConsistencyCheckView.h"
 #include "views/CourseEditView.h"
@@ -132,6 +133,20 @@ std::uint16_t EffectiveSymbolLanguage(const UserSettings& settings) {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
         if (const char* v = std::getenv(name); v && *v) return LanguageIdFromLocale(v);
     return LanguageIdFromLocale("");
+}
+
+bool DeliverOrReport(const std::function<bool()>& deliver) {
+    try {
+        return deliver();
+    } catch (const std::bad_alloc&) {
+        // What failed is given back by now: there is memory for the box.
+        QtPerson(QApplication::activeWindow()).ShowStop(FileError::NoMemory().what());
+        return false;
+    }
+}
+
+bool OrvaneApplication::notify(QObject* receiver, QEvent* event) {
+    return DeliverOrReport([&] { return QApplication::notify(receiver, event); });
 }
 
 Translations::~Translations() {

@@ -58,7 +58,8 @@ int SymbolsCommand(const std::vector<std::string>& args, std::ostream& out, std:
         err << e.what() << "\n";
         return FileFailure;
     } catch (const std::filesystem::filesystem_error& e) {
-        err << e.what() << "\n";
+        // The folder for the pictures could not be made: told as every other write error.
+        err << FileError::FromErrno(FileErrorKind::Write, png, e.code().value()).what() << "\n";
         return FileFailure;
     }
     return Ok;

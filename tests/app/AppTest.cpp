@@ -224,6 +224,17 @@ TEST_F(AppTest, AMissingSymbolLibraryShowsOneStopBoxAndTheProgramStaysUsable) {
     EXPECT_EQ(modals.boxes.size(), 1u);
 }
 
+TEST_F(AppTest, MemoryThatRunsOutWhileAnEventIsHandledIsShownAndTheProgramGoesOn) {
+    Start();
+    Modals modals;
+    EXPECT_FALSE(DeliverOrReport([]() -> bool { throw std::bad_alloc(); }));
+    ASSERT_EQ(modals.boxes.size(), 1u);
+    EXPECT_EQ(modals.boxes[0].text, "Out of memory.\nCannot allocate memory");
+    EXPECT_EQ(modals.boxes[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(DeliverOrReport([] { return true; }));
+    EXPECT_EQ(modals.boxes.size(), 1u);
+}
+
 TEST_F(AppTest, APunchFileThatCannotBeReadIsNamedAtStartUp) {
     // No punch file is no punches yet, without a word; a broken one would be saved over.
     ASSERT_TRUE(QDir(tmp.path()).mkpath(QStringLiteral("program")));
