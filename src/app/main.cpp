@@ -25,7 +25,11 @@ int main(int argc, char* argv[]) {
     // Start-up runs before events are delivered: memory that runs out there ends the program
     // as it ends a command of orvane-cli.
     bool started = false;
-    if (!DeliverOrReport([&] { return started = app.Start(), true; })) return 2;
+    if (!DeliverOrReport([&] {
+            started = app.Start();
+            return true;
+        }))
+        return 2;
     if (!started) return 1;
     return QApplication::exec();
 }
