@@ -448,6 +448,12 @@ private:
         entries_.clear();
     }
 
+    template <class T, class Read> void AddRecord(T* (CVudazezDoc::*add)(std::unique_ptr<T>), Read read) {
+        auto record = std::make_unique<T>(&doc_);
+        read(*record);
+        (doc_.*add)(std::move(record));
+    }
+
     void Take(List list, const ordered_json& v) {
         switch (list) {
         case List::RegistrationMarks: {
@@ -492,24 +498,16 @@ private:
             doc_.Legs().push_back(std::move(leg));
             break;
         }
-        case List::Controls: {
-            auto c = std::make_unique<CControl>(&doc_);
-            ReadControl(v, *c);
-            doc_.AddLoadedControl(std::move(c));
+        case List::Controls:
+            AddRecord(&CVudazezDoc::AddLoadedControl, [&](CControl& c) { ReadControl(v, c); });
             break;
-        }
-        case List::Courses: {
-            auto c = std::make_unique<CCourse>(&doc_);
-            ReadCourse(v, std::move(entries_), *c);
-            doc_.AddLoadedCourse(std::move(c));
+        case List::Courses:
+            AddRecord(&CVudazezDoc::AddLoadedCourse,
+                      [&](CCourse& c) { ReadCourse(v, std::move(entries_), c); });
             break;
-        }
-        case List::Classes: {
-            auto c = std::make_unique<CClass>(&doc_);
-            ReadClass(v, *c);
-            doc_.AddLoadedClass(std::move(c));
+        case List::Classes:
+            AddRecord(&CVudazezDoc::AddLoadedClass, [&](CClass& c) { ReadClass(v, c); });
             break;
-        }
         case List::Boxes: {
             const Point cr = ToPoint(v, "boxes");
             boxes_.push_back({cr.x, cr.y});
