@@ -3,6 +3,7 @@
 
 #include "app/DocumentManager.h"
 #include "app/MainFrame.h"
+#include "platform/FileError.h"
 #include "ui/QtPerson.h"
 #include "ui/WindowKinds.h"
 #include "views/ClassEditView.h"
@@ -53,7 +54,10 @@ bool OrvaneApp::Start(const Options& options) {
     symbols_.SetLanguage(EffectiveSymbolLanguage(frame_->Settings()));
     if (const SymbolFileResult loaded = LoadSymbolLibrary(symbols_, dirs_); !loaded.ok)
         person_->ShowStop(loaded.message.empty() ? CannotReadSymbols() : loaded.message);
-    LoadPunches(punches_, dirs_); // a missing punch file is an empty set, without a word
+    // No punch file only means no punches were kept yet; one that cannot be read is said, or
+    // the next edit of the set would be saved over it.
+    if (const DataFileResult loaded = LoadPunches(punches_, dirs_); !loaded.ok && !loaded.missing)
+        person_->ShowStop(loaded.message);
 
     // 7. The event named on the command line.
     if (const auto file = FileToOpen()) documents_->Open(*file);
@@ -129,6 +133,20 @@ std::uint16_t EffectiveSymbolLanguage(const UserSettings& settings) {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
         if (const char* v = std::getenv(name); v && *v) return LanguageIdFromLocale(v);
     return LanguageIdFromLocale("");
+}
+
+bool DeliverOrReport(const std::function<bool()>& deliver) {
+    try {
+        return deliver();
+    } catch (const std::bad_alloc&) {
+        // What failed is given back by now: there is memory for the box.
+        QtPerson(QApplication::activeWindow()).ShowStop(FileError::NoMemory().what());
+        return false;
+    }
+}
+
+bool OrvaneApplication::notify(QObject* receiver, QEvent* event) {
+    return DeliverOrReport([&] { return QApplication::notify(receiver, event); });
 }
 
 Translations::~Translations() {

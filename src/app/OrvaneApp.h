@@ -10,6 +10,7 @@
 #include "ui/AppContext.h"
 #include "ui/WindowKinds.h"
 
+#include <QApplication>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -87,6 +88,17 @@ std::uint16_t EffectiveSymbolLanguage(const UserSettings& settings);
 // The factory of a record editor's window kind: the window follows its editor from record to
 // record, so that opening the record it shows activates it and deleting that record closes it.
 WindowFactory EditorWindowFactory(WindowKindTable& table, QWidget* (*make)(EventDocument&, COrvaneObject*));
+
+// Runs deliver. When memory runs out on the way, the person is told so and the result is false:
+// the program goes on with what it has instead of ending.
+bool DeliverOrReport(const std::function<bool()>& deliver);
+
+// The program's QApplication: every event is delivered through DeliverOrReport.
+class OrvaneApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override;
+};
 
 // The translations of the program's menus and dialogs, and Qt's own, for one language.
 class Translations {

@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr std::int32_t kMaxMarginTenths = 10000;
+constexpr std::int32_t kMaxMarginTenths = SettingsRange::kMaxMargin; // what the settings are read with
 constexpr int kMinPaletteBox = 8;
 constexpr int kMaxPaletteBox = 256;
 constexpr int kDefaultPaletteBox = 24;

@@ -6,7 +6,7 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    QApplication qapp(argc, argv);
+    OrvaneApplication qapp(argc, argv);
     QApplication::setOrganizationName(QLatin1String(QtSettingsStore::kOrganisation));
     QApplication::setApplicationName(QLatin1String(QtSettingsStore::kApplication));
 #ifdef ORVANE_VERSION
@@ -22,6 +22,14 @@ int main(int argc, char* argv[]) {
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     OrvaneApp app(store, DataDirectories::OfThisProgram(), arguments);
-    if (!app.Start()) return 1;
+    // Start-up runs before events are delivered: memory that runs out there ends the program
+    // as it ends a command of orvane-cli.
+    bool started = false;
+    if (!DeliverOrReport([&] {
+            started = app.Start();
+            return true;
+        }))
+        return 2;
+    if (!started) return 1;
     return QApplication::exec();
 }

@@ -11,6 +11,8 @@
 
 #include <filesystem>
 
+#include <cerrno>
+
 namespace {
 
 // Runs of valid codes whose backup pins follow one another from a first position; the card
@@ -41,7 +43,7 @@ bool IsFile(const std::string& path) {
 // What an existing file holds, when the set read from it is empty.
 std::string ExistingFileNote(const std::string& path) {
     PredefinedPunches read;
-    if (!LoadPunchesFile(read, path)) return Strings::Format(IdPunchFileUnreadable, {path});
+    if (!LoadPunchesFile(read, path).ok) return Strings::Format(IdPunchFileUnreadable, {path});
     return read.empty() ? Strings::Format(IdPunchFileEmpty, {path}) : std::string();
 }
 
@@ -81,9 +83,8 @@ void PredefinedPunches::Load(std::span<const std::uint8_t> bytes) {
     // A set half read would be saved back after the next edit and lose the rest: all or nothing.
     punches_.clear();
     ArchiveReader ar(bytes);
-    const std::size_t n = ar.Count(kMinPunchSize);
+    const std::size_t n = ar.WithinLimit(ar.Count(kMinPunchSize), kMaxPunches);
     std::vector<CStandardPunch> read;
-    read.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
         CStandardPunch p;
         p.code = ar.String();
@@ -103,30 +104,23 @@ std::vector<std::uint8_t> PredefinedPunches::Save() const {
     return ar.Take();
 }
 
-bool LoadPunchesFile(PredefinedPunches& punches, const std::string& path) {
-    try {
-        punches.Load(ReadWholeFile(path));
-        return true;
-    } catch (const FileError&) {
-        punches.Clear();
-        return false;
-    }
+DataFileResult LoadPunchesFile(PredefinedPunches& punches, const std::string& path) {
+    const auto error = ReadDataFile(path, [&](const auto& bytes) { punches.Load(bytes); });
+    if (!error) return {true, false, {}};
+    punches.Clear();
+    return {false, error->systemError() == ENOENT, error->what()};
 }
 
-bool LoadPunches(PredefinedPunches& punches, const DataDirectories& dirs) {
+DataFileResult LoadPunches(PredefinedPunches& punches, const DataDirectories& dirs) {
     return LoadPunchesFile(punches, DataFileToRead(dirs, PredefinedPunches::kFileName));
 }
 
-bool SavePunchesFile(const PredefinedPunches& punches, const std::string& path) {
-    try {
-        WriteFileAtomically(path, punches.Save());
-        return true;
-    } catch (const FileError&) {
-        return false;
-    }
+DataFileResult SavePunchesFile(const PredefinedPunches& punches, const std::string& path) {
+    const auto error = WriteDataFile(path, [&] { return punches.Save(); });
+    return error ? DataFileResult{false, false, error->what()} : DataFileResult{true, false, {}};
 }
 
-bool SavePunches(const PredefinedPunches& punches, const DataDirectories& dirs) {
+DataFileResult SavePunches(const PredefinedPunches& punches, const DataDirectories& dirs) {
     return SavePunchesFile(punches, DataFileToWrite(dirs, PredefinedPunches::kFileName));
 }
 

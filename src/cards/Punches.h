@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/PunchPattern.h"
+#include "platform/FileError.h"
 
 #include <cstdint>
 #include <span>
@@ -35,6 +36,8 @@ struct CStandardPunch {
 class PredefinedPunches {
 public:
     static constexpr const char* kFileName = "PUNCHES.DAT";
+    // A punch takes many times its stored size in memory; no set comes near this.
+    static constexpr std::size_t kMaxPunches = 0xFFFF;
 
     const std::vector<CStandardPunch>& Punches() const { return punches_; }
     std::size_t size() const { return punches_.size(); }
@@ -48,7 +51,7 @@ public:
     const CStandardPunch* Find(std::string_view code) const;
 
     // Replaces the set with the file's punches. Throws FileError(Format) on a file that is short
-    // or malformed, and then leaves the set empty.
+    // or malformed or holds more than kMaxPunches, and then leaves the set empty.
     void Load(std::span<const std::uint8_t> bytes);
     std::vector<std::uint8_t> Save() const;
 
@@ -57,11 +60,12 @@ private:
 };
 
 // Loading leaves the set empty when the file is missing or unreadable; saving writes the whole
-// set atomically. Both only report whether they succeeded: neither has a message for the person.
-bool LoadPunches(PredefinedPunches& punches, const DataDirectories& dirs);
-bool LoadPunchesFile(PredefinedPunches& punches, const std::string& path);
-bool SavePunches(const PredefinedPunches& punches, const DataDirectories& dirs);
-bool SavePunchesFile(const PredefinedPunches& punches, const std::string& path);
+// set atomically. A failure carries the framework's message with the file and the reason; a
+// missing file is marked, since beside the program that only means no punches were kept yet.
+DataFileResult LoadPunches(PredefinedPunches& punches, const DataDirectories& dirs);
+DataFileResult LoadPunchesFile(PredefinedPunches& punches, const std::string& path);
+DataFileResult SavePunches(const PredefinedPunches& punches, const DataDirectories& dirs);
+DataFileResult SavePunchesFile(const PredefinedPunches& punches, const std::string& path);
 
 // Why a listing of the set shows no punch, in the person's language: the file holds none or
 // could not be read, or there is no file, and then where PUNCHES.DAT is looked for, one folder a

@@ -5,6 +5,7 @@
 #include "cards/Punches.h"
 #include "cli/Cli.h"
 #include "cli/ConsolePerson.h"
+#include "cli/DataFiles.h"
 #include "cli/PrintSettings.h"
 #include "graphics/qt/PdfPages.h"
 #include "model/Course.h"
@@ -31,7 +32,8 @@ bool AddItems(const EventDocument& doc, const std::string& item, std::vector<Car
     if (const auto colon = item.rfind(':'); colon != std::string::npos && !doc.FindCourse(item)) {
         const std::string number = item.substr(colon + 1);
         name = item.substr(0, colon);
-        if (number.empty() || number.size() > 9 || number.find_first_not_of("0123456789") != std::string::npos) {
+        if (number.empty() || number.size() > 9 ||
+            number.find_first_not_of("0123456789") != std::string::npos) {
             err << "\"" << number << "\" is not a variation number.\n";
             return false;
         }
@@ -92,10 +94,12 @@ int CardsCommand(const std::vector<std::string>& args, std::ostream& out, std::o
     EventDocument doc;
     ConsolePerson person(err);
     doc.SetPerson(&person);
+    UserSettings settings;
     try {
         doc.LoadFile(args[0]);
+        settings = ReadPrintSettings(settingsFile);
     } catch (const FileError& e) {
-        err << args[0] << ": " << e.what() << "\n";
+        err << e.what() << "\n";
         return FileFailure;
     }
     std::vector<CardItem> items;
@@ -111,13 +115,10 @@ int CardsCommand(const std::vector<std::string>& args, std::ostream& out, std::o
         return Problems;
     }
 
-    // A missing or unreadable punch file is an empty set, as in the program.
+    // No punch file beside the program is an empty set, as in the program; one that cannot be
+    // read, or a file named that is not there, would print cards without their patterns.
     PredefinedPunches punches;
-    if (punchesFile.empty())
-        LoadPunches(punches, DataDirectories::OfThisProgram());
-    else
-        LoadPunchesFile(punches, punchesFile);
-    const UserSettings settings = ReadPrintSettings(settingsFile);
+    if (!LoadPunchSet(punches, punchesFile, err)) return FileFailure;
     const auto plan = PlanCardPages(doc.GetCardDimensions(), items.size(), kA4, settings.margins);
     if (!plan) {
         err << "The control card does not fit on the page.\n";

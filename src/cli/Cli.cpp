@@ -4,6 +4,7 @@
 #include "cards/Punches.h"
 #include "cli/CardsCommand.h"
 #include "cli/ConsolePerson.h"
+#include "cli/DataFiles.h"
 #include "cli/DescriptionsCommand.h"
 #include "cli/EventJson.h"
 #include "cli/PrintSettings.h"
@@ -38,14 +39,15 @@ const char* const kUsage =
     "  build EVENT.json OUT.wcd   write an event file from JSON (missing keys take the\n"
     "                             defaults of a new event)\n"
     "  save IN.wcd OUT.wcd        load an event and save it in the current file version\n"
-    "  check EVENT.wcd [--no-classes]\n"
+    "  check EVENT.wcd [--no-classes] [--library FILE]\n"
     "                             check the event for consistency (classes left out on\n"
-    "                             request); exit 1 when errors are found\n"
+    "                             request), description symbols against the symbol\n"
+    "                             library; exit 1 when errors are found\n"
     "  export coursedata EVENT.wcd OUT\n"
     "                             write the course data export (code page 850 text)\n"
     "  variations EVENT.wcd       the course variations listing\n"
     "  teams EVENT.wcd            the team combinations listing\n"
-    "  listing KIND EVENT.wcd [--pdf OUT.pdf]\n"
+    "  listing KIND EVENT.wcd [--pdf OUT.pdf [--library FILE]]\n"
     "                             a listing; KIND is controls, courses, classes,\n"
     "                             relations (the control/course relations diagram),\n"
     "                             variations or teams; --pdf prints its report instead\n"
@@ -71,7 +73,8 @@ const char* const kUsage =
     "  --help                     show this text\n"
     "\n"
     "Exit status: 0 on success, 1 when check finds errors, 2 when a file cannot be read\n"
-    "or written, or when a listing kind is unknown.\n"
+    "or written (the message names the file and the reason), when memory runs out, or\n"
+    "when a listing kind is unknown.\n"
     "\n"
     "Listings print as tab-separated text, the header row first, one line per row,\n"
     "cells as the listing shows them. Drawn cells print as text: a description row as\n"
@@ -94,12 +97,13 @@ struct Context {
     std::ostream& err;
 };
 
+// The messages name the file and the reason themselves.
 bool LoadEvent(EventDocument& doc, const std::string& path, Context& ctx) {
     try {
         doc.LoadFile(path);
         return true;
     } catch (const FileError& e) {
-        ctx.err << path << ": " << e.what() << "\n";
+        ctx.err << e.what() << "\n";
         return false;
     }
 }
@@ -109,7 +113,7 @@ bool SaveEvent(EventDocument& doc, const std::string& path, Context& ctx) {
         doc.SaveFile(path);
         return true;
     } catch (const FileError& e) {
-        ctx.err << path << ": " << e.what() << "\n";
+        ctx.err << e.what() << "\n";
         return false;
     }
 }
@@ -119,21 +123,17 @@ int Dump(const std::vector<std::string>& a, Context& ctx) {
     ConsolePerson person(ctx.err);
     doc.SetPerson(&person);
     if (!LoadEvent(doc, a[0], ctx)) return FileFailure;
-    ctx.out << DumpEventJson(doc);
+    DumpEventJson(doc, ctx.out);
     return Ok;
 }
 
 int Build(const std::vector<std::string>& a, Context& ctx) {
-    std::vector<std::uint8_t> bytes;
-    try {
-        bytes = ReadWholeFile(a[0]);
-    } catch (const FileError& e) {
-        ctx.err << a[0] << ": " << e.what() << "\n";
-        return FileFailure;
-    }
     EventDocument doc;
     try {
-        BuildEventFromJson(doc, std::string(bytes.begin(), bytes.end()));
+        BuildEventFromJsonFile(doc, a[0]);
+    } catch (const FileError& e) {
+        ctx.err << e.what() << "\n";
+        return FileFailure;
     } catch (const JsonInputError& e) {
         ctx.err << Strings::Format(kNotAnEvent, {a[0], e.what()}) << "\n";
         return FileFailure;
@@ -161,23 +161,35 @@ int Export(const std::vector<std::string>& a, Context& ctx) {
     try {
         ExportCourseData(doc, a[2]);
     } catch (const FileError& e) {
-        ctx.err << a[2] << ": " << e.what() << "\n";
+        ctx.err << e.what() << "\n";
         return FileFailure;
     }
     return Ok;
 }
 
-// Headings and errors, one per line, as the check window lists them.
+// Headings and errors, one per line, as the check window lists them; description symbols are
+// looked up in the library the program uses, or in the one named.
 int Check(const std::vector<std::string>& a, Context& ctx) {
-    if (a.size() == 2 && a[1] != "--no-classes") {
-        ctx.err << kUsage;
-        return FileFailure;
+    bool classes = true;
+    std::string libraryFile;
+    for (std::size_t i = 1; i < a.size(); ++i) {
+        if (a[i] == "--no-classes") {
+            classes = false;
+        } else if (a[i] == "--library" && i + 1 < a.size()) {
+            libraryFile = a[++i];
+        } else {
+            ctx.err << kUsage;
+            return FileFailure;
+        }
     }
     EventDocument doc;
     ConsolePerson person(ctx.err);
     doc.SetPerson(&person);
     if (!LoadEvent(doc, a[0], ctx)) return FileFailure;
-    const CheckResult result = RunCheck(doc, a.size() == 1);
+    CSymbolLibrary library;
+    if (!LoadLibrary(library, libraryFile, ctx.err)) return FileFailure;
+    doc.SetSymbols(&library);
+    const CheckResult result = RunCheck(doc, classes);
     for (const CheckLine& line : result.lines)
         ctx.out << line.text << "\n";
     return result.allWell ? Ok : Problems;
@@ -208,14 +220,22 @@ int Teams(const std::vector<std::string>& a, Context& ctx) {
     return PrintListing(a[0], listings::TeamCombinations, ctx);
 }
 
-// A listing as a printed report: A4 pages with the settings' margins.
+bool DrawsDescriptions(const ListingTable& table) {
+    for (const auto& row : table.rows)
+        for (const auto& cell : row.cells)
+            if (cell.kind == CellKind::ControlRow) return true;
+    return false;
+}
+
+// A listing as a printed report: A4 pages with the settings' margins. Control rows draw their
+// symbols: only those listings need the library.
 int ListingPdf(const ListingTable& table, const std::string& eventName, const std::string& pdf,
-               Context& ctx) {
-    CSymbolLibrary library; // control rows draw their symbols; without a library they stay empty
-    LoadSymbolLibrary(library, DataDirectories::OfThisProgram());
-    const UserSettings settings = ReadPrintSettings("");
+               const std::string& libraryFile, Context& ctx) {
+    CSymbolLibrary library;
+    if (DrawsDescriptions(table) && !LoadLibrary(library, libraryFile, ctx.err)) return FileFailure;
     const OffscreenGui gui;
     try {
+        const UserSettings settings = ReadPrintSettings("");
         PdfPages pages(pdf, table.title);
         const ReportPlan plan = PlanReport(pages.Page(), table, settings, kA4);
         for (std::size_t p = 0; p < plan.pages.size(); ++p) {
@@ -237,8 +257,9 @@ int Listing(const std::vector<std::string>& a, Context& ctx) {
         {"classes", listings::ClassOverview},       {"relations", listings::ControlCourseRelations},
         {"variations", listings::CourseVariations}, {"teams", listings::TeamCombinations},
     };
-    // Options after the kind (and the event): --pdf OUT, and for punches --punches FILE.
-    std::string pdf, punchesFile;
+    // Options after the kind (and the event): --pdf OUT, --library FILE, and for punches
+    // --punches FILE.
+    std::string pdf, punchesFile, libraryFile;
     const std::size_t first = a[0] == "punches" ? 1 : 2;
     if (a.size() < first || (a.size() - first) % 2 != 0) {
         ctx.err << kUsage;
@@ -247,6 +268,8 @@ int Listing(const std::vector<std::string>& a, Context& ctx) {
     for (std::size_t i = first; i + 1 < a.size(); i += 2) {
         if (a[i] == "--pdf")
             pdf = a[i + 1];
+        else if (a[i] == "--library")
+            libraryFile = a[i + 1];
         else if (a[i] == "--punches" && a[0] == "punches")
             punchesFile = a[i + 1];
         else {
@@ -258,18 +281,15 @@ int Listing(const std::vector<std::string>& a, Context& ctx) {
     // takes no event, and --punches names another file than the program's own.
     if (a[0] == "punches") {
         PredefinedPunches punches;
-        const DataDirectories dirs = DataDirectories::OfThisProgram();
-        if (!punchesFile.empty())
-            LoadPunchesFile(punches, punchesFile);
-        else
-            LoadPunches(punches, dirs);
+        if (!LoadPunchSet(punches, punchesFile, ctx.err)) return FileFailure;
         // An empty listing says why, beside the output rather than in it.
+        const DataDirectories dirs = DataDirectories::OfThisProgram();
         if (const std::string note = punchesFile.empty() ? EmptyPunchesNote(punches, dirs)
                                                          : EmptyPunchesNote(punches, punchesFile);
             !note.empty())
             ctx.err << note << "\n";
         const ListingTable table = listings::PunchOverview(punches);
-        if (!pdf.empty()) return ListingPdf(table, "", pdf, ctx);
+        if (!pdf.empty()) return ListingPdf(table, "", pdf, libraryFile, ctx);
         PrintTable(table, ctx.out);
         return Ok;
     }
@@ -284,7 +304,7 @@ int Listing(const std::vector<std::string>& a, Context& ctx) {
     ConsolePerson person(ctx.err);
     doc.SetPerson(&person);
     if (!LoadEvent(doc, a[1], ctx)) return FileFailure;
-    return ListingPdf(it->second(doc), doc.GetName(), pdf, ctx);
+    return ListingPdf(it->second(doc), doc.GetName(), pdf, libraryFile, ctx);
 }
 
 int Symbols(const std::vector<std::string>& a, Context& ctx) {
@@ -325,8 +345,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         {"save", {2, Save}},
         {"variations", {1, Variations}},
         {"teams", {1, Teams}},
-        {"listing", {1, Listing, 3}},
-        {"check", {1, Check, 1}},
+        {"listing", {1, Listing, 5}},
+        {"check", {1, Check, 3}},
         {"export", {3, Export}},
         {"descriptions", {3, Descriptions, 64}},
         {"allcontrols", {3, AllControls, 4}},
@@ -339,7 +359,13 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         err << kUsage;
         return FileFailure;
     }
-    return it->second.run(std::vector<std::string>(args.begin() + 1, args.end()), ctx);
+    try {
+        return it->second.run(std::vector<std::string>(args.begin() + 1, args.end()), ctx);
+    } catch (const std::bad_alloc&) {
+        // Every file is written whole at its end, so a command that runs out writes nothing.
+        err << FileError::NoMemory().what() << "\n";
+        return FileFailure;
+    }
 }
 
 } // namespace cli

@@ -3,6 +3,7 @@
 
 #include "cli/Cli.h"
 #include "cli/ConsolePerson.h"
+#include "cli/DataFiles.h"
 #include "cli/PrintSettings.h"
 #include "descriptions/AllControlsSheet.h"
 #include "descriptions/DescriptionSheet.h"
@@ -92,21 +93,13 @@ bool Prepare(const Options& o, Setup& s, ConsolePerson& person, std::ostream& er
     s.doc.SetPerson(&person);
     try {
         s.doc.LoadFile(o.event);
+        s.settings = ReadPrintSettings(o.settings);
     } catch (const FileError& e) {
-        err << o.event << ": " << e.what() << "\n";
+        err << e.what() << "\n";
         return false;
     }
-    const SymbolFileResult loaded = o.library.empty()
-                                        ? LoadSymbolLibrary(s.library, DataDirectories::OfThisProgram())
-                                        : LoadSymbolLibraryFile(s.library, o.library);
-    if (!loaded.ok) {
-        err << (o.library.empty() ? std::string(CSymbolLibrary::kFileName) : o.library) << ": "
-            << loaded.message << "\n";
-        return false;
-    }
+    if (!LoadLibrary(s.library, o.library, err)) return false;
     s.doc.SetSymbols(&s.library);
-
-    s.settings = ReadPrintSettings(o.settings);
     s.library.SetLanguage(SymbolLanguageOf(s.settings));
     return true;
 }

@@ -1,7 +1,12 @@
 // Read-only settings for the printing commands.
 #include "cli/PrintSettings.h"
 
+#include "platform/FileError.h"
+#include "platform/FileIO.h"
+#include "platform/Strings.h"
 #include "settings/qt/QtSettingsStore.h"
+
+#include <QFile>
 
 #include <cstdlib>
 #include <memory>
@@ -25,8 +30,15 @@ private:
 } // namespace
 
 UserSettings ReadPrintSettings(const std::string& iniFile) {
-    ReadOnlyStore store(iniFile.empty() ? std::make_unique<QtSettingsStore>()
-                                        : std::make_unique<QtSettingsStore>(QString::fromStdString(iniFile)));
+    if (iniFile.empty()) {
+        ReadOnlyStore store(std::make_unique<QtSettingsStore>());
+        return UserSettings::Load(store);
+    }
+    // QSettings takes a missing file for an empty one: a file named on purpose must be there.
+    CheckReadable(iniFile);
+    auto ini = std::make_unique<QtSettingsStore>(QFile::decodeName(iniFile.c_str()));
+    if (!ini->Readable()) throw FileError::BadFormat(Strings::NotThisKindOfFile).InFile(iniFile);
+    ReadOnlyStore store(std::move(ini));
     return UserSettings::Load(store);
 }
 

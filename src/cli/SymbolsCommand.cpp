@@ -2,6 +2,7 @@
 #include "cli/SymbolsCommand.h"
 
 #include "cli/Cli.h"
+#include "cli/DataFiles.h"
 #include "descriptions/Symbol.h"
 #include "descriptions/SymbolLibrary.h"
 #include "descriptions/SymbolSheet.h"
@@ -33,14 +34,7 @@ int SymbolsCommand(const std::vector<std::string>& args, std::ostream& out, std:
     }
 
     CSymbolLibrary library;
-    const SymbolFileResult loaded = libraryPath.empty()
-                                        ? LoadSymbolLibrary(library, DataDirectories::OfThisProgram())
-                                        : LoadSymbolLibraryFile(library, libraryPath);
-    if (!loaded.ok) {
-        err << (libraryPath.empty() ? std::string("WORVSYMS.DAT") : libraryPath) << ": " << loaded.message
-            << "\n";
-        return FileFailure;
-    }
+    if (!LoadLibrary(library, libraryPath, err)) return FileFailure;
     const OffscreenGui gui; // one for the whole run: fonts load once
     try {
         if (!pdf.empty()) {
@@ -65,7 +59,8 @@ int SymbolsCommand(const std::vector<std::string>& args, std::ostream& out, std:
         err << e.what() << "\n";
         return FileFailure;
     } catch (const std::filesystem::filesystem_error& e) {
-        err << e.what() << "\n";
+        // The folder for the pictures could not be made: told as every other write error.
+        err << FileError::FromErrno(FileErrorKind::Write, png, e.code().value()).what() << "\n";
         return FileFailure;
     }
     return Ok;

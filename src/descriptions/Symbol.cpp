@@ -184,15 +184,29 @@ PictureFileResult ReadPlaceableMetafileFile(const std::string& path) {
     std::vector<std::uint8_t> bytes;
     try {
         bytes = ReadWholeFile(path);
-    } catch (const FileError&) {
-        return Failed(PictureFileError::NotFound());
+    } catch (const FileError& e) {
+        // The texts of old said only what went wrong; the file and the system's reason follow.
+        const std::string headline = e.kind() == FileErrorKind::OutOfMemory ? PictureFileError::NoMemory()
+                                     : e.kind() == FileErrorKind::Read      ? PictureFileError::Unreadable()
+                                                                            : PictureFileError::NotFound();
+        return Failed(headline + "\n" + e.Detail());
     }
-    return ReadPlaceableMetafile(bytes);
+    PictureFileResult r = ReadPlaceableMetafile(bytes);
+    if (!r.ok) r.error += "\n" + path;
+    return r;
 }
 
 namespace PictureFileError {
-std::string NotPlaceable() { return Strings::text(62101); }
-std::string NoMemory() { return Strings::text(62102); }
-std::string Unreadable() { return Strings::text(62103); }
-std::string NotFound() { return Strings::text(62104); }
+std::string NotPlaceable() {
+    return Strings::text(62101);
+}
+std::string NoMemory() {
+    return Strings::text(62102);
+}
+std::string Unreadable() {
+    return Strings::text(62103);
+}
+std::string NotFound() {
+    return Strings::text(62104);
+}
 } // namespace PictureFileError

@@ -107,5 +107,6 @@ std::string NotFound();     // "File not found"
 // A placeable metafile's bytes: its 22-byte placeable header gives the extents (0.01 mm) and
 // the starting scale; the metafile behind it becomes the picture.
 PictureFileResult ReadPlaceableMetafile(std::span<const std::uint8_t> file);
-// The same from a file; one that cannot be opened gives "File not found".
+// The same from a file; one that cannot be opened gives "File not found". Every text is
+// followed by a line with the file's name and, where the system gave one, the reason.
 PictureFileResult ReadPlaceableMetafileFile(const std::string& path);

@@ -9,6 +9,7 @@
 #include "platform/Strings.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <unistd.h>
@@ -166,7 +167,7 @@ void CSymbolLibrary::Load(std::span<const std::uint8_t> bytes) {
         ar.Seek(0);
 
     std::vector<std::unique_ptr<CSymbol>> read;
-    const std::size_t n = ar.Count(kMinSymbolSize);
+    const std::size_t n = ar.WithinLimit(ar.Count(kMinSymbolSize), kMaxSymbols);
     read.reserve(n);
     bool classKnown = false;
     for (std::size_t i = 0; i < n; ++i) {
@@ -191,13 +192,10 @@ std::vector<std::uint8_t> CSymbolLibrary::Save() const {
 }
 
 SymbolFileResult LoadSymbolLibraryFile(CSymbolLibrary& library, const std::string& path) {
-    try {
-        library.Load(ReadWholeFile(path));
-        return {true, {}};
-    } catch (const FileError&) {
-        library.Clear();
-        return {false, CannotReadSymbols()};
-    }
+    const auto error = ReadDataFile(path, [&](const auto& bytes) { library.Load(bytes); });
+    if (!error) return {true, false, {}};
+    library.Clear();
+    return {false, error->systemError() == ENOENT, CannotReadSymbols() + "\n" + error->Detail()};
 }
 
 SymbolFileResult LoadSymbolLibrary(CSymbolLibrary& library, const DataDirectories& dirs) {
@@ -208,17 +206,16 @@ SymbolFileResult SaveSymbolLibraryFile(const CSymbolLibrary& library, const std:
     // The file is written beside itself and renamed into place: its folder must take a new file.
     const auto parent = std::filesystem::path(path).parent_path();
     const std::string dir = parent.empty() ? std::string(".") : parent.string();
-    if (::access(dir.c_str(), W_OK | X_OK) != 0) return {false, Strings::text(kCannotOpenForWrite)};
-    try {
-        WriteFileAtomically(path, library.Save());
-        return {true, {}};
-    } catch (const FileError&) {
-        return {false, {}};
-    }
+    if (::access(dir.c_str(), W_OK | X_OK) != 0)
+        return {false, false, Strings::text(kCannotOpenForWrite) + "\n" + path + ": " + SystemReason(errno)};
+    const auto error = WriteDataFile(path, [&] { return library.Save(); });
+    return error ? SymbolFileResult{false, false, error->what()} : SymbolFileResult{true, false, {}};
 }
 
 SymbolFileResult SaveSymbolLibrary(const CSymbolLibrary& library, const DataDirectories& dirs) {
     return SaveSymbolLibraryFile(library, DataFileToWrite(dirs, CSymbolLibrary::kFileName));
 }
 
-std::string CannotReadSymbols() { return Strings::text(62100); }
+std::string CannotReadSymbols() {
+    return Strings::text(62100);
+}

@@ -3,6 +3,7 @@
 
 #include "descriptions/Symbol.h"
 #include "model/ConsistencyCheck.h"
+#include "platform/FileError.h"
 
 #include <cstdint>
 #include <memory>
@@ -19,6 +20,8 @@ public:
     static constexpr std::uint32_t kMagic = 0x0000C0DE;
     static constexpr int kCurrentVersion = 6405;
     static constexpr const char* kFileName = "WORVSYMS.DAT";
+    // Each symbol takes many times its stored size in memory; no library comes near this.
+    static constexpr std::size_t kMaxSymbols = 0xFFFF;
 
     // Symbols are owned here and keep their addresses while the list is sorted or edited.
     const std::vector<std::unique_ptr<CSymbol>>& Symbols() const { return symbols_; }
@@ -42,7 +45,8 @@ public:
     std::string DisplayString(const CSymbol& s) const { return s.GetDisplayString(language_); }
 
     // Replaces the list with the file's symbols, sorted. Throws FileError(Format) on a file
-    // that is short or malformed, and then leaves the library empty.
+    // that is short or malformed or holds more than kMaxSymbols, and then leaves the library
+    // empty.
     void Load(std::span<const std::uint8_t> bytes);
     // The file in the current version, the list in its current order.
     std::vector<std::uint8_t> Save() const;
@@ -52,22 +56,19 @@ private:
     std::uint16_t language_ = 0;
 };
 
-// What loading or saving the library file came to. The message, when not empty, is for the
-// person, with a stop icon.
-struct SymbolFileResult {
-    bool ok = false;
-    std::string message;
-};
+// What loading or saving the library file came to; a message is shown with a stop icon.
+using SymbolFileResult = DataFileResult;
 
 // The text shown when the library cannot be read at start-up.
 std::string CannotReadSymbols(); // "Cannot read symbols from file"
 
 // Loads the library from its data file. When the file is missing or unreadable the library
-// is empty and the result carries "Cannot read symbols from file".
+// is empty and the result carries "Cannot read symbols from file", the file and the reason.
 SymbolFileResult LoadSymbolLibrary(CSymbolLibrary& library, const DataDirectories& dirs);
 SymbolFileResult LoadSymbolLibraryFile(CSymbolLibrary& library, const std::string& path);
 
-// Writes the whole library, atomically. A file that cannot be created gives message 18; a
-// failure while writing gives no message. The library in memory stays as it is either way.
+// Writes the whole library, atomically. A file that cannot be created gives message 18, a
+// failure while writing the framework's write error, each with the file and the reason. The
+// library in memory stays as it is either way.
 SymbolFileResult SaveSymbolLibrary(const CSymbolLibrary& library, const DataDirectories& dirs);
 SymbolFileResult SaveSymbolLibraryFile(const CSymbolLibrary& library, const std::string& path);

@@ -35,10 +35,12 @@ void CCourse::Serialize(ArchiveReader& ar, int version) {
     if (version >= 604) printAsText = ar.I32();
     start = ar.String();
     finish = ar.String();
-    // An entry takes at least its flag and four empty strings.
-    const std::size_t n = ar.Count(version >= 613 ? 40 : 8);
-    entries.assign(n, CourseEntry{});
-    for (auto& e : entries) {
+    // An entry takes at least its flag and four empty strings, and many times that in memory:
+    // entries are made as they are read.
+    const std::size_t n = ar.WithinLimit(ar.Count(version >= 613 ? 40 : 8), EventDocument::kMaxListLength);
+    entries.clear();
+    for (std::size_t i = 0; i < n; ++i) {
+        CourseEntry& e = entries.emplace_back();
         e.branched = ar.I32();
         for (auto& code : e.codes)
             code = ar.String();
@@ -57,6 +59,7 @@ void CCourse::Serialize(ArchiveWriter& ar) const {
     ar.I32(printAsText);
     ar.String(start);
     ar.String(finish);
+    ArchiveWriter::WithinLimit(entries.size(), EventDocument::kMaxListLength);
     ar.Count(entries.size());
     for (const auto& e : entries) {
         ar.I32(e.branched);

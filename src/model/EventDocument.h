@@ -34,6 +34,10 @@ class EventDocument {
 public:
     static constexpr int kCurrentVersion = 6405;
     static constexpr std::int32_t kMaxMapScale = 1000000;
+    // The file counts records in 16 bits. Course entries, out-of-bounds areas and legs, whose
+    // items hold lists of their own, are kept to the same length, so that no count in a file
+    // (or a script) can ask for far more memory than its data.
+    static constexpr std::size_t kMaxListLength = 0xFFFF;
 
     // A new event with every default. emitCards: new events use EMIT backup cards (the
     // choice follows the symbol language).

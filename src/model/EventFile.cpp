@@ -20,25 +20,26 @@ Point Times10(Point p) {
     return p;
 }
 
-[[noreturn]] void BadFormat() {
-    throw FileError::Of(FileErrorKind::Format);
+[[noreturn]] void NotAnEventFile() {
+    throw FileError::BadFormat(Strings::NotThisKindOfFile);
 }
 
 // Returns the version and leaves the reader where the event data starts.
 int ReadHeader(ArchiveReader& ar, IPersonInterface& person) {
-    if (ar.Remaining() < 4) BadFormat();
+    if (ar.Remaining() < 4) NotAnEventFile();
     const bool magic = ar.U32() == kMagic;
     if (!magic) ar.Seek(0);
-    if (ar.Remaining() < 4) BadFormat();
+    if (ar.Remaining() < 4) NotAnEventFile();
     const std::uint32_t v = ar.U32();
     ar.Seek(0);
     if (v < 600) return static_cast<int>(v); // no header: read from the first byte
-    if (!magic && v > 6106) BadFormat();
+    if (!magic && v > 6106) NotAnEventFile();
     if (magic) ar.Skip(4);
     ar.Skip(4);
     if (v > static_cast<std::uint32_t>(EventDocument::kCurrentVersion)) {
+        // The message says why; the error only ends the load.
         person.ShowStop(Strings::Format(Strings::NewerVersion, {std::to_string(v)}));
-        BadFormat();
+        throw FileError::Of(FileErrorKind::Format);
     }
     return static_cast<int>(v);
 }
@@ -55,7 +56,7 @@ void ReadList(ArchiveReader& ar, int version, EventDocument& doc,
 }
 
 template <class List> void WriteList(ArchiveWriter& ar, const List& list) {
-    if (list.size() > 0xFFFF) throw FileError::Of(FileErrorKind::Format);
+    ArchiveWriter::WithinLimit(list.size(), 0xFFFF);
     ar.U16(static_cast<std::uint16_t>(list.size()));
     for (const auto& r : list)
         r->Serialize(ar);
@@ -147,9 +148,11 @@ void EventDocument::Load(const std::vector<std::uint8_t>& bytes) {
                 c.direction = v >= 610 ? ar.I32() : 1;
             }
         }
+        // Areas and legs are built as they are read: each takes far more memory than file.
         if (v >= 609) {
-            outOfBounds_.resize(ar.CountI32(2));
-            for (auto& a : outOfBounds_) {
+            const std::size_t n = ar.WithinLimit(ar.CountI32(v >= 620 ? 10 : 2), kMaxListLength);
+            for (std::size_t i = 0; i < n; ++i) {
+                OutOfBoundsArea& a = outOfBounds_.emplace_back();
                 a.vertices.resize(ar.Count(8));
                 for (auto& p : a.vertices)
                     p = ar.ReadPoint();
@@ -160,8 +163,9 @@ void EventDocument::Load(const std::vector<std::uint8_t>& bytes) {
             }
         }
         if (v >= 611) {
-            legs_.resize(ar.CountI32(4));
-            for (auto& leg : legs_) {
+            const std::size_t n = ar.WithinLimit(ar.CountI32(4), kMaxListLength);
+            for (std::size_t i = 0; i < n; ++i) {
+                LegRecord& leg = legs_.emplace_back();
                 leg.from = ar.String();
                 leg.to = ar.String();
                 leg.points.resize(ar.Count(12));
@@ -184,7 +188,14 @@ void EventDocument::Load(const std::vector<std::uint8_t>& bytes) {
 }
 
 void EventDocument::LoadFile(const std::string& path) {
-    Load(ReadWholeFile(path));
+    try {
+        Load(ReadWholeFile(path));
+    } catch (const FileError& e) {
+        throw e.InFile(path);
+    } catch (const std::bad_alloc&) {
+        DeleteContents();
+        throw FileError::NoMemory(path);
+    }
 }
 
 std::vector<std::uint8_t> EventDocument::Save() {
@@ -216,8 +227,7 @@ std::vector<std::uint8_t> EventDocument::Save() {
     WritePlotTransform(ar, plotTransform_);
 
     const auto count = [](std::size_t n) {
-        if (n > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
-            throw FileError::Of(FileErrorKind::Format);
+        ArchiveWriter::WithinLimit(n, static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()));
         return static_cast<std::int32_t>(n);
     };
     ar.I32(count(registrationMarks_.size()));
@@ -236,6 +246,8 @@ std::vector<std::uint8_t> EventDocument::Save() {
         ar.WritePoint(c.at);
         ar.I32(c.direction);
     }
+    ArchiveWriter::WithinLimit(outOfBounds_.size(), kMaxListLength);
+    ArchiveWriter::WithinLimit(legs_.size(), kMaxListLength);
     ar.I32(count(outOfBounds_.size()));
     for (const auto& a : outOfBounds_) {
         ar.Count(a.vertices.size());
@@ -261,7 +273,13 @@ std::vector<std::uint8_t> EventDocument::Save() {
 }
 
 void EventDocument::SaveFile(const std::string& path) {
-    WriteFileAtomically(path, Save());
+    try {
+        WriteFileAtomically(path, Save());
+    } catch (const FileError& e) {
+        throw e.InFile(path);
+    } catch (const std::bad_alloc&) {
+        throw FileError::NoMemory(path);
+    }
     fileVersion_ = kCurrentVersion;
     SetModifiedFlag(false);
 }

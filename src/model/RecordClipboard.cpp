@@ -71,9 +71,14 @@ template <class T> Decoded<T> Decode(std::span<const std::uint8_t> block, EventD
         result.error = "The block cannot hold the records its count says.";
         return result;
     }
+    // A record takes many times its stored size; no event list holds more than this.
+    if (count > EventDocument::kMaxListLength) {
+        result.error = "The block holds more records than an event can.";
+        return result;
+    }
     std::vector<std::unique_ptr<T>> records;
-    records.reserve(count);
     try {
+        records.reserve(count);
         for (std::uint32_t i = 0; i < count; ++i) {
             auto r = std::make_unique<T>(doc);
             r->Serialize(ar, EventDocument::kCurrentVersion);
@@ -81,6 +86,9 @@ template <class T> Decoded<T> Decode(std::span<const std::uint8_t> block, EventD
         }
     } catch (const FileError&) {
         result.error = "The block ends inside a record or holds fewer records than its count says.";
+        return result;
+    } catch (const std::bad_alloc&) {
+        result.error = "There is not memory enough for the records of the block.";
         return result;
     }
     if (!ar.AtEnd()) {

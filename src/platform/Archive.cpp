@@ -2,17 +2,21 @@
 #include "platform/Archive.h"
 
 #include "platform/FileError.h"
+#include "platform/Strings.h"
 
 #include <cstring>
 
 namespace {
-[[noreturn]] void Bad() {
-    throw FileError::Of(FileErrorKind::Format);
+[[noreturn]] void EndsEarly() {
+    throw FileError::BadFormat(Strings::FileEndsEarly);
+}
+[[noreturn]] void CountTooLarge() {
+    throw FileError::BadFormat(Strings::CountBeyondFile);
 }
 } // namespace
 
 const std::uint8_t* ArchiveReader::Take(std::size_t n) {
-    if (n > Remaining()) Bad();
+    if (n > Remaining()) EndsEarly();
     const std::uint8_t* p = data_.data() + pos_;
     pos_ += n;
     return p;
@@ -76,8 +80,23 @@ void ArchiveReader::Bytes(std::uint8_t* out, std::size_t n) {
 
 std::size_t ArchiveReader::CheckCount(std::uint64_t n, std::size_t minItemSize) {
     if (minItemSize == 0) minItemSize = 1;
-    if (n > Remaining() / minItemSize) Bad();
+    if (n > Remaining() / minItemSize) CountTooLarge();
     return static_cast<std::size_t>(n);
+}
+
+namespace {
+FileError ListTooLong(FileErrorKind kind, std::size_t limit) {
+    return FileError(kind, {}, Strings::Format(Strings::ListTooLong, {std::to_string(limit)}));
+}
+} // namespace
+
+std::size_t ArchiveReader::WithinLimit(std::size_t n, std::size_t limit) {
+    if (n > limit) throw ListTooLong(FileErrorKind::Format, limit);
+    return n;
+}
+
+void ArchiveWriter::WithinLimit(std::size_t n, std::size_t limit) {
+    if (n > limit) throw ListTooLong(FileErrorKind::Write, limit);
 }
 
 std::size_t ArchiveReader::Count(std::size_t minItemSize) {
@@ -88,7 +107,7 @@ std::size_t ArchiveReader::Count(std::size_t minItemSize) {
 
 std::size_t ArchiveReader::CountI32(std::size_t minItemSize) {
     const std::int32_t n = I32();
-    if (n < 0) Bad();
+    if (n < 0) CountTooLarge();
     return CheckCount(static_cast<std::uint64_t>(n), minItemSize);
 }
 
@@ -97,7 +116,7 @@ void ArchiveReader::Skip(std::size_t n) {
 }
 
 void ArchiveReader::Seek(std::size_t pos) {
-    if (pos > data_.size()) Bad();
+    if (pos > data_.size()) EndsEarly();
     pos_ = pos;
 }
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 // Reads from a byte buffer it does not own. Every read is checked against the end of the
-// buffer; a short buffer or an impossible count throws FileError(Format).
+// buffer; a short buffer or an impossible count throws FileError(Format) with the reason.
 class ArchiveReader {
 public:
     explicit ArchiveReader(std::span<const std::uint8_t> data, CodePage cp = CodePage::Windows1252)
@@ -41,6 +41,9 @@ public:
     std::size_t CountI32(std::size_t minItemSize = 1);
     // Checks a count read some other way.
     std::size_t CheckCount(std::uint64_t n, std::size_t minItemSize);
+    // A count of a list whose items take much more memory than file: it must also stay within
+    // the longest list the program keeps, or the file is refused before anything is built.
+    static std::size_t WithinLimit(std::size_t n, std::size_t limit);
 
     void Skip(std::size_t n);
     void Seek(std::size_t pos);
@@ -76,6 +79,8 @@ public:
     void RawString(std::string_view bytes);
     void Bytes(const std::uint8_t* p, std::size_t n) { out_.insert(out_.end(), p, p + n); }
     void Count(std::size_t n);
+    // Refuses to write a list longer than a reader accepts: FileError(Write) with the reason.
+    static void WithinLimit(std::size_t n, std::size_t limit);
 
     std::vector<std::uint8_t>& Data() { return out_; }
     std::vector<std::uint8_t> Take() { return std::move(out_); }

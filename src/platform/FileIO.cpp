@@ -9,37 +9,57 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
+namespace {
+
+struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+};
+
+// A descriptor for reading, never one of a folder.
+int OpenForReading(const std::string& path, struct stat& st) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw FileError::Of(FileErrorKind::Open, path);
-    std::vector<std::uint8_t> data;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-        data.reserve(static_cast<std::size_t>(st.st_size));
-    else if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (fd < 0) throw FileError::FromErrno(FileErrorKind::Open, path, errno);
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
         ::close(fd);
-        throw FileError::Of(FileErrorKind::Open, path);
+        throw FileError::FromErrno(FileErrorKind::Open, path, EISDIR);
     }
-    std::uint8_t buf[1 << 16];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            ::close(fd);
-            throw FileError::Of(FileErrorKind::Open, path);
+    return fd;
+}
+
+} // namespace
+
+void CheckReadable(const std::string& path) {
+    struct stat st {};
+    const Closer closer{OpenForReading(path, st)};
+}
+
+std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
+    struct stat st {};
+    const int fd = OpenForReading(path, st);
+    const Closer closer{fd};
+    std::vector<std::uint8_t> data;
+    try {
+        if (S_ISREG(st.st_mode) && st.st_size > 0) data.reserve(static_cast<std::size_t>(st.st_size));
+        std::uint8_t buf[1 << 16];
+        for (;;) {
+            const ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) throw FileError::FromErrno(FileErrorKind::Read, path, errno);
+            if (n == 0) break;
+            data.insert(data.end(), buf, buf + n);
         }
-        if (n == 0) break;
-        data.insert(data.end(), buf, buf + n);
+    } catch (const std::bad_alloc&) {
+        throw FileError::NoMemory(path);
     }
-    ::close(fd);
     return data;
 }
 
 namespace {
 
 [[noreturn]] void Fail(int err, const std::string& path) {
-    throw FileError::Of(err == ENOSPC || err == EDQUOT ? FileErrorKind::DiskFull : FileErrorKind::Write,
-                        path);
+    throw FileError::FromErrno(
+        err == ENOSPC || err == EDQUOT ? FileErrorKind::DiskFull : FileErrorKind::Write, path, err);
 }
 
 } // namespace
@@ -81,5 +101,29 @@ void WriteFileAtomically(const std::string& path, const std::vector<std::uint8_t
         const int err = errno;
         ::unlink(tmp.c_str());
         Fail(err, path);
+    }
+}
+
+std::optional<FileError> ReadDataFile(const std::string& path,
+                                      const std::function<void(const std::vector<std::uint8_t>&)>& take) {
+    try {
+        take(ReadWholeFile(path));
+        return std::nullopt;
+    } catch (const FileError& e) {
+        return e.InFile(path);
+    } catch (const std::bad_alloc&) {
+        return FileError::NoMemory(path);
+    }
+}
+
+std::optional<FileError> WriteDataFile(const std::string& path,
+                                       const std::function<std::vector<std::uint8_t>()>& make) {
+    try {
+        WriteFileAtomically(path, make());
+        return std::nullopt;
+    } catch (const FileError& e) {
+        return e.InFile(path);
+    } catch (const std::bad_alloc&) {
+        return FileError::NoMemory(path);
     }
 }

@@ -43,6 +43,12 @@ enum Id : int {
     ReadError = 61446,
     SaveChanges = 61447,
     NumberRange = 61448,
+    OutOfMemory = 61449,
+    // Why a file could not be read.
+    FileEndsEarly = 62200,
+    CountBeyondFile = 62201,
+    NotThisKindOfFile = 62202,
+    ListTooLong = 62203,
 };
 
 // The language of the texts; starts from the user's locale (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).

@@ -1,4 +1,4 @@
-// Team combinations from the course's variation numbering and its teamIndexSum.
+// Team combinations from the course's variation numbering and its team index sum.
 #include "relay/TeamCombinations.h"
 
 #include "model/Course.h"
@@ -37,11 +37,26 @@ std::string AddToEveryDigit(const std::string& code, int add, int base) {
 
 } // namespace
 
+std::int64_t TeamIndexSum(const CCourse& course) {
+    // Far beyond any course that can be enumerated, and far from overflowing 64 bits.
+    constexpr std::int64_t kCap = std::int64_t{1} << 48;
+    const std::int64_t n = course.relayLegs;
+    std::int64_t sum = 0;
+    for (auto g = course.groupLimits.rbegin(); g != course.groupLimits.rend(); ++g) {
+        const std::int64_t m = *g - 64;
+        if (m <= 0) continue;
+        sum = sum * n + (n / m) * (m - 1) * m / 2;
+        if (sum > kCap) return kCap;
+    }
+    return sum;
+}
+
 std::vector<TeamCombination> TeamCombinations(const CCourse& course) {
     std::vector<TeamCombination> out;
     const int n = course.relayLegs;
     if (n <= 1) return out;
     const int g = course.groupCount;
+    const std::int64_t indexSum = TeamIndexSum(course);
     int number = 1;
     // Enumerated, never sized from variationCount: that is 16 bits and wraps.
     for (const std::int32_t v : course.Variations()) {
@@ -57,7 +72,7 @@ std::vector<TeamCombination> TeamCombinations(const CCourse& course) {
             sum += value;
         }
         // The last leg makes the team's index sum balanced; it is neither normalised nor checked.
-        const std::string last = VariationCode(std::int64_t{course.teamIndexSum} - sum, n, g);
+        const std::string last = VariationCode(indexSum - sum, n, g);
         combination.legs.push_back({CodeValue(last, n), last});
         out.push_back(std::move(combination));
     }

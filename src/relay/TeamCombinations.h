@@ -23,6 +23,10 @@ struct TeamCombination {
 // two-branch group becomes "B").
 std::string NormaliseCode(const std::string& code, const std::string& groupLimits);
 
+// The index sum every team shares, as teamIndexSum holds it but without its 16-bit wrap:
+// a course of eight four-branch groups already passes 65535.
+std::int64_t TeamIndexSum(const CCourse& course);
+
 // One combination per valid variation in ascending order; none for a course without forks.
 std::vector<TeamCombination> TeamCombinations(const CCourse& course);
 

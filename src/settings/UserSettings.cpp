@@ -4,7 +4,6 @@
 #include "platform/Utf8.h"
 
 #include <charconv>
-#include <cmath>
 #include <limits>
 
 namespace {
@@ -125,6 +124,17 @@ std::int32_t ReadInt(const ISettingsStore& store, std::string_view name, std::in
     return Scanner(std::string_view(*text).substr(0, maxChars)).Int().value_or(fallback);
 }
 
+// The same, with a value outside [lo, hi] as good as none.
+std::int32_t ReadIntIn(const ISettingsStore& store, std::string_view name, std::int32_t fallback,
+                       std::int32_t lo, std::int32_t hi, std::size_t maxChars = std::string_view::npos) {
+    const std::int32_t v = ReadInt(store, name, fallback, maxChars);
+    return v >= lo && v <= hi ? v : fallback;
+}
+
+bool Within(std::int32_t v, std::int32_t limit) {
+    return v >= -limit && v <= limit;
+}
+
 // Only a missing value takes the default; any text but "1" is false.
 bool ReadBool(const ISettingsStore& store, std::string_view name, bool fallback) {
     auto text = store.Get(name);
@@ -175,7 +185,7 @@ std::optional<PageMargins> ParseMargins(std::string_view text) {
     for (std::size_t i = 0; i < std::size(items); ++i) {
         if (i > 0 && !in.Literal(',')) return std::nullopt;
         auto v = in.Int();
-        if (!v) return std::nullopt;
+        if (!v || *v < 0 || *v > SettingsRange::kMaxMargin) return std::nullopt;
         *items[i] = *v;
     }
     return m;
@@ -215,6 +225,11 @@ std::optional<LogFont> ParseLogFont(std::string_view text) {
     auto face = in.Until('\\', kMaxFaceName);
     if (!face || !in.Literal('\\')) return std::nullopt;
     f.faceName = std::move(*face);
+    using namespace SettingsRange;
+    if (!Within(f.height, kMaxFontHeight) || !Within(f.width, kMaxFontHeight) ||
+        !Within(f.escapement, kMaxEscapement) || !Within(f.orientation, kMaxEscapement) || f.weight < 0 ||
+        f.weight > kMaxFontWeight)
+        return std::nullopt;
     return f;
 }
 
@@ -303,25 +318,29 @@ UserSettings UserSettings::Load(ISettingsStore& store) {
     if (auto text = store.Get("PlotterUnit")) {
         // A unit of zero or less would divide by zero in the plotter; it is as good as no number.
         auto unit = Scanner(*text).Real();
-        if (unit && std::isfinite(*unit) && *unit > 0) p.unit = *unit;
+        if (unit && *unit >= SettingsRange::kMinPlotterUnit && *unit <= SettingsRange::kMaxPlotterUnit)
+            p.unit = *unit;
     }
-    p.pen = ReadInt(store, "PlotterPen", p.pen);
-    p.calibrationPen = ReadInt(store, "PlotterCalibrationPen", p.calibrationPen);
+    p.pen = ReadIntIn(store, "PlotterPen", p.pen, 1, SettingsRange::kPens);
+    p.calibrationPen = ReadIntIn(store, "PlotterCalibrationPen", p.calibrationPen, 1, SettingsRange::kPens);
     if (auto port = store.Get("PlotterPort"); port && !port->empty()) p.port = *port;
 
     OverprintSettings& o = s.overprint;
-    o.startRadius = ReadInt(store, "StartRadius", o.startRadius);
-    o.finishRadius1 = ReadInt(store, "FinishRadius1", o.finishRadius1);
-    o.finishRadius2 = ReadInt(store, "FinishRadius2", o.finishRadius2);
-    o.controlRadius = ReadInt(store, "ControlRadius", o.controlRadius);
-    o.controlGap = ReadInt(store, "ControlGap", o.controlGap);
-    o.allControlsRadius = ReadInt(store, "AllControlsRadius", o.allControlsRadius);
-    o.legLineWidth = ReadInt(store, "LegLineWidth", o.legLineWidth);
+    constexpr std::int32_t kOverprint = SettingsRange::kMaxOverprint;
+    o.startRadius = ReadIntIn(store, "StartRadius", o.startRadius, 0, kOverprint);
+    o.finishRadius1 = ReadIntIn(store, "FinishRadius1", o.finishRadius1, 0, kOverprint);
+    o.finishRadius2 = ReadIntIn(store, "FinishRadius2", o.finishRadius2, 0, kOverprint);
+    o.controlRadius = ReadIntIn(store, "ControlRadius", o.controlRadius, 0, kOverprint);
+    o.controlGap = ReadIntIn(store, "ControlGap", o.controlGap, 0, kOverprint);
+    o.allControlsRadius = ReadIntIn(store, "AllControlsRadius", o.allControlsRadius, 0, kOverprint);
+    o.legLineWidth = ReadIntIn(store, "LegLineWidth", o.legLineWidth, 1, SettingsRange::kMaxLegLineWidth);
 
+    // Any packed value is a colour.
     s.courseColor = static_cast<std::uint32_t>(
         ReadInt(store, "CourseColor", static_cast<std::int32_t>(s.courseColor), kCourseColorChars));
 
-    s.paletteBoxSize = ReadInt(store, "PaletteBoxSize", s.paletteBoxSize, kPaletteBoxSizeChars);
+    s.paletteBoxSize = ReadIntIn(store, "PaletteBoxSize", s.paletteBoxSize, 1, SettingsRange::kMaxPaletteBox,
+                                 kPaletteBoxSizeChars);
     if (auto text = store.Get("Language"))
         s.symbolLanguage = Scanner(std::string_view(*text).substr(0, kLanguageChars)).Hex().value_or(0);
     s.showMap = ReadBool(store, "ShowMap", s.showMap);

@@ -32,11 +32,28 @@ struct LogFont {
 
 inline constexpr std::size_t kMaxFaceName = 32;
 
+// The ranges the settings are read in. A value outside its range is as good as no value: the
+// default takes its place, so that no setting, whoever edited the file, can push the layout's
+// arithmetic past its integers.
+namespace SettingsRange {
+inline constexpr std::int32_t kMaxMargin = 10000;    // 1 m, as the settings page takes it
+inline constexpr std::int32_t kMaxFontHeight = 2970; // a letter as tall as an A4 page
+inline constexpr std::int32_t kMaxEscapement = 3600; // a full turn, tenths of a degree
+inline constexpr std::int32_t kMaxFontWeight = 1000; // the heaviest a font is
+inline constexpr std::int32_t kMaxPaletteBox = 9999; // four characters are read
+inline constexpr std::int32_t kMaxOverprint = 1000;  // 10 cm for a circle's radius or a gap
+inline constexpr std::int32_t kMaxLegLineWidth = 20; // the page's limit, tenths of a millimetre
+inline constexpr std::int32_t kPens = 8;             // pens 1 to 8
+inline constexpr double kMinPlotterUnit = 0.001;     // millimetres per plotter step
+inline constexpr double kMaxPlotterUnit = 10.0;
+} // namespace SettingsRange
+
 // "height,width,escapement,orientation,weight,italic,underline,strikeOut,charSet,outPrecision,
 // clipPrecision,quality,pitchAndFamily,\face\".
 std::string FormatLogFont(const LogFont& font);
-// Nothing unless all fourteen items are there and the face name has 1 to 32 characters
-// followed by the closing backslash.
+// Nothing unless all fourteen items are there, each within its range (a height and width of
+// at most a page, an escapement and orientation of at most a turn, a weight of at most 1000),
+// and the face name has 1 to 32 characters followed by the closing backslash.
 std::optional<LogFont> ParseLogFont(std::string_view text);
 
 // The seven fonts, in the order the rest of the program numbers them (font setting 0 is the
@@ -106,8 +123,9 @@ struct UserSettings {
     const LogFont& Font(FontSetting which) const { return fonts[static_cast<int>(which)]; }
     LogFont& Font(FontSetting which) { return fonts[static_cast<int>(which)]; }
 
-    // Reads every setting. Missing or unreadable values take their defaults without a word; the
-    // margins and each font that were missing or malformed are written back at once.
+    // Reads every setting. Missing or unreadable values, and values outside their range, take
+    // their defaults without a word; the margins and each font that were missing, malformed or
+    // out of range are written back at once.
     static UserSettings Load(ISettingsStore& store);
     // Writes every group. Write failures are ignored: the values in memory stay in use.
     void Save(ISettingsStore& store) const;

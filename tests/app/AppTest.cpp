@@ -203,7 +203,8 @@ TEST_F(AppTest, AMissingSymbolLibraryShowsOneStopBoxAndTheProgramStaysUsable) {
     Start({}, ShowMode::Normal, tmp.filePath(QStringLiteral("empty")));
 
     ASSERT_EQ(modals.boxes.size(), 1u);
-    EXPECT_EQ(modals.boxes[0].text, QString::fromStdString(CannotReadSymbols()));
+    EXPECT_EQ(modals.boxes[0].text, QString::fromStdString(CannotReadSymbols()) + "\n" +
+                                        tmp.filePath("empty/WORVSYMS.DAT") + ": No such file or directory");
     EXPECT_EQ(modals.boxes[0].icon, QMessageBox::Critical);
     EXPECT_EQ(modals.boxes[0].title, QStringLiteral("ORVANE"));
     EXPECT_TRUE(app->Symbols().empty());
@@ -212,6 +213,36 @@ TEST_F(AppTest, AMissingSymbolLibraryShowsOneStopBoxAndTheProgramStaysUsable) {
     ASSERT_EQ(Events().size(), 1u);
     EXPECT_EQ(Area().subWindowList().size(), 1);
     EXPECT_EQ(modals.boxes.size(), 1u);
+}
+
+TEST_F(AppTest, MemoryThatRunsOutWhileAnEventIsHandledIsShownAndTheProgramGoesOn) {
+    Start();
+    Modals modals;
+    EXPECT_FALSE(DeliverOrReport([]() -> bool { throw std::bad_alloc(); }));
+    ASSERT_EQ(modals.boxes.size(), 1u);
+    EXPECT_EQ(modals.boxes[0].text, "Out of memory.\nCannot allocate memory");
+    EXPECT_EQ(modals.boxes[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(DeliverOrReport([] { return true; }));
+    EXPECT_EQ(modals.boxes.size(), 1u);
+}
+
+TEST_F(AppTest, APunchFileThatCannotBeReadIsNamedAtStartUp) {
+    // No punch file is no punches yet, without a word; a broken one would be saved over.
+    ASSERT_TRUE(QDir(tmp.path()).mkpath(QStringLiteral("program")));
+    QFile::copy(kProgramDir + QStringLiteral("/WORVSYMS.DAT"), tmp.filePath("program/WORVSYMS.DAT"));
+    {
+        Modals modals;
+        Start({}, ShowMode::Normal, tmp.filePath(QStringLiteral("program")));
+        EXPECT_TRUE(modals.boxes.empty());
+        app.reset();
+    }
+    const QString punches = WriteFile(QStringLiteral("program/PUNCHES.DAT"), QByteArray("\x01\x00\x05x", 4));
+    Modals modals;
+    Start({}, ShowMode::Normal, tmp.filePath(QStringLiteral("program")));
+    ASSERT_EQ(modals.boxes.size(), 1u);
+    EXPECT_EQ(modals.boxes[0].text, "Unexpected file format.\n" + punches + ": The file ends too early.");
+    EXPECT_EQ(modals.boxes[0].icon, QMessageBox::Critical);
+    EXPECT_TRUE(app->Punches().empty());
 }
 
 TEST_F(AppTest, StartsMaximisedWhenItWasClosedMaximisedWhateverTheStartAsks) {
@@ -379,9 +410,17 @@ TEST_F(AppTest, AFileThatCannotBeReadShowsWhyAndOpensNothing) {
     Start();
     const QStringList recent = app->Recent().Files();
     for (const Case& c :
-         {Case{WriteFile("corrupt.wcd", "not an event file"), Strings::text(Strings::UnexpectedFormat)},
+         {Case{WriteFile("corrupt.wcd", "not an event file"), "Unexpected file format.\n" +
+                                                                  tmp.filePath("corrupt.wcd").toStdString() +
+                                                                  ": The file is not of the expected kind."},
+          Case{WriteFile("cut.wcd", newer.left(40).replace(4, 2, "\x05\x19")),
+               "Unexpected file format.\n" + tmp.filePath("cut.wcd").toStdString() +
+                   ": The file ends too early."},
           Case{WriteFile("newer.wcd", newer), Strings::Format(Strings::NewerVersion, {"9999"})},
-          Case{tmp.filePath("missing.wcd"), Strings::text(Strings::FailedToOpen)}}) {
+          Case{tmp.filePath("missing.wcd"), "Failed to open document.\n" +
+                                                tmp.filePath("missing.wcd").toStdString() +
+                                                ": No such file or directory"},
+          Case{tmp.path(), "Failed to open document.\n" + tmp.path().toStdString() + ": Is a directory"}}) {
         Modals modals;
         EXPECT_EQ(app->Documents().Open(c.path), nullptr);
         ASSERT_EQ(modals.boxes.size(), 1u) << c.path.toStdString();
@@ -423,7 +462,9 @@ TEST_F(AppTest, SaveAsWritesTheFileAndTheRecentListKeepsTheNewestFour) {
     doc->SetModifiedFlag();
     Modals modals;
     EXPECT_FALSE(app->Documents().SaveAs(*doc, tmp.filePath(QStringLiteral("no/such/dir/e.wcd"))));
-    EXPECT_EQ(modals.boxes.size(), 1u);
+    ASSERT_EQ(modals.boxes.size(), 1u);
+    EXPECT_EQ(modals.boxes[0].text, "An unexpected error occurred while writing " +
+                                        tmp.filePath("no/such/dir/e.wcd") + ".\nNo such file or directory");
     EXPECT_TRUE(doc->IsModified());
 }
 

@@ -217,8 +217,9 @@ TEST_F(SymbolWindowsTest, ReadingAFileShowsItsFailureOrTakesThePicture) {
         QString path;
         QString message;
     };
-    for (const Case& c : {Case{junk, "File is not an ALDUS Placeable Metafile"},
-                          Case{dir.filePath("missing.wmf"), "File not found"}}) {
+    const QString missing = dir.filePath("missing.wmf");
+    for (const Case& c : {Case{junk, "File is not an ALDUS Placeable Metafile\n" + junk},
+                          Case{missing, "File not found\n" + missing + ": No such file or directory"}}) {
         SymbolDialog dialog(CSymbol{});
         QString shown, caption;
         WhenModal<QMessageBox>([&](QMessageBox& box) {
@@ -355,7 +356,8 @@ TEST_F(SymbolWindowsTest, SaveThatFailsIsShownAndTheSymbolKept) {
         box.accept();
     });
     EXPECT_TRUE(SymbolCommands::NewSymbol(*app, nullptr));
-    EXPECT_EQ(shown, "Cannot open symbol file for write.");
+    EXPECT_EQ(shown, "Cannot open symbol file for write.\n" + dir.filePath("blocker/user/WORVSYMS.DAT") +
+                         ": Not a directory");
     ASSERT_EQ(symbols.size(), 1u);
     EXPECT_EQ(symbols.Symbols()[0]->code, "2.1");
 }

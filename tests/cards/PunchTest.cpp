@@ -251,29 +251,59 @@ protected:
 };
 
 TEST_F(PunchFileTest, SavedSetLoadsAgainFromBesideTheProgram) {
-    ASSERT_TRUE(SavePunches(TwoPunches(), dirs));
+    ASSERT_TRUE(SavePunches(TwoPunches(), dirs).ok);
     EXPECT_EQ(ReadWholeFile((root / "program" / "PUNCHES.DAT").string()), kTwoPunchesFile);
     PredefinedPunches set;
-    EXPECT_TRUE(LoadPunches(set, dirs));
+    EXPECT_TRUE(LoadPunches(set, dirs).ok);
     EXPECT_EQ(set.Punches(), TwoPunches().Punches());
 }
 
-TEST_F(PunchFileTest, MissingOrBrokenFileGivesAnEmptySet) {
+TEST_F(PunchFileTest, MissingOrBrokenFileGivesAnEmptySetAndSaysWhich) {
+    const std::string file = (root / "program" / "PUNCHES.DAT").string();
     PredefinedPunches set = TwoPunches();
-    EXPECT_FALSE(LoadPunches(set, dirs));
+    auto r = LoadPunches(set, dirs);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.missing); // beside the program, only no punches kept yet
+    EXPECT_EQ(r.message, "Failed to open document.\n" + file + ": No such file or directory");
     EXPECT_TRUE(set.empty());
 
-    WriteFileAtomically((root / "program" / "PUNCHES.DAT").string(), {2, 0, 0});
+    // One punch, cut short in its code.
+    WriteFileAtomically(file, {1, 0, 5, 'x'});
     set = TwoPunches();
-    EXPECT_FALSE(LoadPunches(set, dirs));
+    r = LoadPunches(set, dirs);
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.missing);
+    EXPECT_EQ(r.message, "Unexpected file format.\n" + file + ": The file ends too early.");
     EXPECT_TRUE(set.empty());
 }
 
-TEST_F(PunchFileTest, SaveFailureReturnsFalseAndKeepsTheOldFile) {
-    EXPECT_FALSE(SavePunchesFile(TwoPunches(), (root / "absent" / "PUNCHES.DAT").string()));
+TEST_F(PunchFileTest, ASetLongerThanAnyKeptIsRefusedBeforeItIsBuilt) {
+    // 0x10000 punches of an empty code and an empty pattern: each two bytes on file.
+    Bytes file{0xFF, 0xFF, 0x00, 0x00, 0x01, 0x00};
+    file.resize(file.size() + 2 * 0x10000, 0);
+    PredefinedPunches set;
+    try {
+        set.Load(file);
+        FAIL() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.kind(), FileErrorKind::Format);
+        EXPECT_EQ(e.reason(), "A list in the file holds more than 65535 entries.");
+    }
+    EXPECT_TRUE(set.empty());
+}
+
+TEST_F(PunchFileTest, SaveFailureSaysWhyAndKeepsTheOldFile) {
+    const std::string absent = (root / "absent" / "PUNCHES.DAT").string();
+    auto r = SavePunchesFile(TwoPunches(), absent);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message,
+              "An unexpected error occurred while writing " + absent + ".\nNo such file or directory");
     // A folder in the file's place: the new file is written but cannot replace it.
     fs::create_directories(root / "program" / "PUNCHES.DAT" / "inside");
-    EXPECT_FALSE(SavePunches(TwoPunches(), dirs));
+    r = SavePunches(TwoPunches(), dirs);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, "An unexpected error occurred while writing " +
+                             (root / "program" / "PUNCHES.DAT").string() + ".\nIs a directory");
     EXPECT_TRUE(fs::is_directory(root / "program" / "PUNCHES.DAT"));
 }
 
@@ -282,13 +312,13 @@ TEST_F(PunchFileTest, EditsGoToThePersonsCopyWhenTheProgramFolderIsNotWritable) 
     WriteFileAtomically((root / "installed" / "PUNCHES.DAT").string(), {0, 0});
     dirs.program = (root / "read-only").string(); // does not exist: cannot take a file
     PredefinedPunches set = TwoPunches();
-    EXPECT_TRUE(LoadPunches(set, dirs));
+    EXPECT_TRUE(LoadPunches(set, dirs).ok);
     EXPECT_TRUE(set.empty());
 
-    ASSERT_TRUE(SavePunches(TwoPunches(), dirs));
+    ASSERT_TRUE(SavePunches(TwoPunches(), dirs).ok);
     EXPECT_EQ(ReadWholeFile((root / "user" / "PUNCHES.DAT").string()), kTwoPunchesFile);
     EXPECT_EQ(ReadWholeFile((root / "installed" / "PUNCHES.DAT").string()), (Bytes{0, 0}));
-    EXPECT_TRUE(LoadPunches(set, dirs));
+    EXPECT_TRUE(LoadPunches(set, dirs).ok);
     EXPECT_EQ(set.size(), 2u);
 }
 

@@ -16,15 +16,20 @@ using CardsCliTest = CliFixture;
 const std::string kExample = ORVANE_SOURCE_DIR "/examples/forest-cup.wcd";
 
 TEST_F(CardsCliTest, MasterCardsOfTheExample) {
-    const std::vector<std::string> common = {"--settings", Path("settings.ini"), "--punches", Path("none.dat")};
+    Write("settings.ini", "");
+    WriteBytes("none.dat", {0, 0});
+    const std::vector<std::string> common = {"--settings", Path("settings.ini"), "--punches",
+                                             Path("none.dat")};
     auto run = [&](std::vector<std::string> args) {
         args.insert(args.end(), common.begin(), common.end());
         return Run(args);
     };
     ASSERT_EQ(run({"cards", kExample, "--pdf", Path("all.pdf")}), 0) << err.str();
-    EXPECT_EQ(out.str(), Path("all.pdf") + ": 34 cards on 9 pages\n") << "7 courses and 27 relay variations, 4 a page";
+    EXPECT_EQ(out.str(), Path("all.pdf") + ": 34 cards on 9 pages\n")
+        << "7 courses and 27 relay variations, 4 a page";
 
-    ASSERT_EQ(run({"cards", kExample, "--pdf", Path("two.pdf"), "--item", "A", "--item", "Relay:5"}), 0) << err.str();
+    ASSERT_EQ(run({"cards", kExample, "--pdf", Path("two.pdf"), "--item", "A", "--item", "Relay:5"}), 0)
+        << err.str();
     EXPECT_EQ(out.str(), Path("two.pdf") + ": 2 cards on 1 pages\n");
 
     const std::pair<std::string, std::string> bad[] = {
@@ -50,13 +55,21 @@ TEST_F(CardsCliTest, PredefinedPunchesListing) {
     p.code = "32";
     p.pattern.ClearAll();
     punches.Add(p);
-    ASSERT_TRUE(SavePunchesFile(punches, Path("PUNCHES.DAT")));
+    ASSERT_TRUE(SavePunchesFile(punches, Path("PUNCHES.DAT")).ok);
 
     ASSERT_EQ(Run({"listing", "punches", "--punches", Path("PUNCHES.DAT")}), 0) << err.str();
     EXPECT_EQ(out.str(), "\tPunch pattern\n31\t0 80\n32\t\n");
     EXPECT_EQ(err.str(), "");
-    ASSERT_EQ(Run({"listing", "punches", "--punches", Path("missing.dat")}), 0);
-    EXPECT_EQ(out.str(), "\tPunch pattern\n") << "a missing file is an empty set";
+    // A file named on purpose must be there: a mistyped name would print no patterns at all.
+    EXPECT_EQ(Run({"listing", "punches", "--punches", Path("missing.dat")}), 2);
+    EXPECT_EQ(err.str(),
+              "Failed to open document.\n" + Path("missing.dat") + ": No such file or directory\n");
+    EXPECT_EQ(out.str(), "");
+    WriteBytes("cut.dat", {2, 0, 0});
+    EXPECT_EQ(Run({"cards", kExample, "--pdf", Path("cards.pdf"), "--punches", Path("cut.dat")}), 2);
+    EXPECT_EQ(err.str(), "Unexpected file format.\n" + Path("cut.dat") +
+                             ": A count in the file is larger than the rest of the file can hold.\n");
+    EXPECT_FALSE(std::filesystem::exists(Path("cards.pdf")));
 }
 
 // XDG_DATA_HOME, the person's data folder, set for as long as it lives.
@@ -75,18 +88,11 @@ private:
 // An empty listing says why on standard error: the file holds no punch, cannot be read, or is
 // not there, and then where PUNCHES.DAT is looked for.
 TEST_F(CardsCliTest, AnEmptyPunchesListingSaysWhy) {
+    // A named file that is missing or broken is an error (above); one that holds none says so.
     WriteBytes("empty.dat", {0, 0});
-    WriteBytes("broken.dat", {5, 0, 1});
-    const std::pair<std::string, std::string> named[] = {
-        {"missing.dat", "There are no predefined punches: " + Path("missing.dat") + " was not found.\n"},
-        {"empty.dat", "There are no predefined punches: " + Path("empty.dat") + " holds none.\n"},
-        {"broken.dat", "There are no predefined punches: " + Path("broken.dat") + " could not be read.\n"},
-    };
-    for (const auto& [file, note] : named) {
-        ASSERT_EQ(Run({"listing", "punches", "--punches", Path(file)}), 0) << file;
-        EXPECT_EQ(out.str(), "\tPunch pattern\n");
-        EXPECT_EQ(err.str(), note);
-    }
+    ASSERT_EQ(Run({"listing", "punches", "--punches", Path("empty.dat")}), 0);
+    EXPECT_EQ(out.str(), "\tPunch pattern\n");
+    EXPECT_EQ(err.str(), "There are no predefined punches: " + Path("empty.dat") + " holds none.\n");
 
     // Without --punches: the person's folder, the program's, the installed one.
     const DataDirectories dirs = DataDirectories::OfThisProgram();

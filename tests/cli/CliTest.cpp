@@ -87,15 +87,23 @@ TEST_F(CliTest, BadInputEndsWithAMessageAndStatus2) {
     cut.resize(cut.size() / 2);
     WriteBytes("cut.wcd", cut);
     EXPECT_EQ(Run({"dump", Path("cut.wcd")}), 2);
-    EXPECT_EQ(err.str(), Path("cut.wcd") + ": Unexpected file format.\n");
+    EXPECT_EQ(err.str(), "Unexpected file format.\n" + Path("cut.wcd") + ": The file ends too early.\n");
     EXPECT_TRUE(out.str().empty());
 
     EXPECT_EQ(Run({"dump", Path("absent.wcd")}), 2);
-    EXPECT_EQ(err.str(), Path("absent.wcd") + ": Failed to open document.\n");
+    EXPECT_EQ(err.str(), "Failed to open document.\n" + Path("absent.wcd") + ": No such file or directory\n");
+
+    EXPECT_EQ(Run({"dump", dir.string()}), 2);
+    EXPECT_EQ(err.str(), "Failed to open document.\n" + dir.string() + ": Is a directory\n");
 
     WriteBytes("good.wcd", OldEventFile(6405));
     EXPECT_EQ(Run({"save", Path("good.wcd"), Path("no/such/dir.wcd")}), 2);
-    EXPECT_NE(err.str().find("An unexpected error occurred while writing"), std::string::npos);
+    EXPECT_EQ(err.str(), "An unexpected error occurred while writing " + Path("no/such/dir.wcd") +
+                             ".\nNo such file or directory\n");
+
+    EXPECT_EQ(Run({"build", Path("absent.json"), Path("b.wcd")}), 2);
+    EXPECT_EQ(err.str(),
+              "Failed to open document.\n" + Path("absent.json") + ": No such file or directory\n");
 }
 
 TEST_F(CliTest, BuildRefusesBadJson) {
@@ -104,6 +112,9 @@ TEST_F(CliTest, BuildRefusesBadJson) {
         {"[1, 2]", "not a valid event description"},
         {R"({"name": "Łódź"})", "cannot be stored in an event file"},
         {R"({"mapScale": 3000000000})", "out of range"},
+        {R"({"mapScale": 1e300})", "out of range"},
+        {R"({"mapScale": -1e19})", "out of range"},
+        {R"({"mapScale": 1.5})", "not a valid event description"},
         {R"({"controls": [{"code": 31}]})", "not a valid event description"},
         {R"({"controls": [5]})", "not a valid event description"},
         {R"({"controls": [{"code": "31", "punch": [256]}]})", "out of range"},

@@ -28,6 +28,10 @@ std::string Capture(const std::string& command) {
 class Printing : public DescriptionsCliTest {
 protected:
     // A settings file of this test's own, so that the person's settings play no part.
+    void SetUp() override {
+        DescriptionsCliTest::SetUp();
+        Write("settings.ini", "");
+    }
     int Print(std::vector<std::string> args) {
         args.insert(args.end(), {"--library", kLibrary, "--settings", Path("settings.ini")});
         return Run(args);
@@ -42,7 +46,8 @@ TEST_F(Printing, ExampleSheetsAndAllControlsAsPdf) {
     EXPECT_NE(text.find("Variation: 1 (BAA)"), std::string::npos);
     EXPECT_NE(text.find("33 Earth wall Deep, Part"), std::string::npos) << "the textual course";
 
-    ASSERT_EQ(Print({"descriptions", kExample, "--pdf", Path("two.pdf"), "--item", "Novice", "--item", "A"}), 0)
+    ASSERT_EQ(Print({"descriptions", kExample, "--pdf", Path("two.pdf"), "--item", "Novice", "--item", "A"}),
+              0)
         << err.str();
     EXPECT_EQ(out.str(), Path("two.pdf") + ": 2 sheets on 1 pages\n");
     ASSERT_EQ(Print({"descriptions", kExample, "--pdf", Path("big.pdf"), "--item", "A", "--box", "12"}), 0);
@@ -51,6 +56,24 @@ TEST_F(Printing, ExampleSheetsAndAllControlsAsPdf) {
     ASSERT_EQ(Print({"allcontrols", kExample, "--pdf", Path("controls.pdf")}), 0) << err.str();
     EXPECT_EQ(out.str(), Path("controls.pdf") + ": 45 controls on 1 pages\n");
     EXPECT_NE(Capture("pdfinfo " + Path("controls.pdf")).find("Pages:           1\n"), std::string::npos);
+}
+
+TEST_F(Printing, SettingsOutOfTheirRangePrintAsTheDefaults) {
+    // Margins and fonts as a hand-edited file may hold them: the defaults are used instead.
+    Write("settings.ini", "[General]\nMargins=2147483647,-2147483648,2147483647,2147483647\n"
+                          "CDHeaderFont=2147483647,0,0,0,700,0,0,0,0,0,0,0,48,\\\\Arial Narrow\\\\\n"
+                          "CDNumberFont=-2147483648,0,0,0,700,0,0,0,0,0,0,0,48,\\\\Arial Narrow\\\\\n"
+                          "ListingFont=-42,2147483647,0,0,400,0,0,0,0,0,0,0,48,\\\\Arial\\\\\n");
+    ASSERT_EQ(Print({"descriptions", kExample, "--pdf", Path("all.pdf")}), 0) << err.str();
+    EXPECT_EQ(out.str(), Path("all.pdf") + ": 34 sheets on 11 pages\n");
+    ASSERT_EQ(Print({"allcontrols", kExample, "--pdf", Path("controls.pdf")}), 0) << err.str();
+    EXPECT_EQ(out.str(), Path("controls.pdf") + ": 45 controls on 1 pages\n");
+    WriteBytes("none.dat", {0, 0});
+    ASSERT_EQ(Run({"cards", kExample, "--pdf", Path("cards.pdf"), "--settings", Path("settings.ini"),
+                   "--punches", Path("none.dat")}),
+              0)
+        << err.str();
+    EXPECT_EQ(out.str(), Path("cards.pdf") + ": 34 cards on 9 pages\n");
 }
 
 TEST_F(Printing, CheckErrorsStopPrintingUnlessSkipped) {
@@ -68,14 +91,16 @@ TEST_F(Printing, CheckErrorsStopPrintingUnlessSkipped) {
     EXPECT_NE(out.str().find("D21: Course \"B\" does not exist"), std::string::npos) << out.str();
     EXPECT_FALSE(std::filesystem::exists(Path("bad.pdf")));
 
-    ASSERT_EQ(Print({"descriptions", Path("bad.wcd"), "--pdf", Path("bad.pdf"), "--item", "D21", "--item", "H21",
-                     "--no-check"}),
+    ASSERT_EQ(Print({"descriptions", Path("bad.wcd"), "--pdf", Path("bad.pdf"), "--item", "D21", "--item",
+                     "H21", "--no-check"}),
               0);
     EXPECT_EQ(err.str(), "Cannot print class D21  The class should run course B  Please create the course or "
                          "change the class to run an existing course.\n");
     EXPECT_EQ(out.str(), Path("bad.pdf") + ": 1 sheets on 1 pages\n");
 
-    EXPECT_EQ(Print({"descriptions", Path("bad.wcd"), "--pdf", Path("none.pdf"), "--item", "D21", "--no-check"}), 1);
+    EXPECT_EQ(
+        Print({"descriptions", Path("bad.wcd"), "--pdf", Path("none.pdf"), "--item", "D21", "--no-check"}),
+        1);
     EXPECT_FALSE(std::filesystem::exists(Path("none.pdf")));
 }
 
@@ -101,6 +126,44 @@ TEST_F(Printing, BadRequestsWriteNothing) {
     }
     EXPECT_EQ(Run({"descriptions", kExample}), 2) << "no --pdf";
     EXPECT_EQ(Print({"allcontrols", Path("missing.wcd"), "--pdf", Path("x.pdf")}), 2);
+}
+
+TEST_F(DescriptionsCliTest, FilesThatCannotBeReadAreNamedWithTheReason) {
+    const std::string library = kLibrary;
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--settings", Path("missing.ini")},
+         "Failed to open document.\n" + Path("missing.ini") + ": No such file or directory\n"},
+        {{"--settings", Path("broken.ini")},
+         "Unexpected file format.\n" + Path("broken.ini") + ": The file is not of the expected kind.\n"},
+        {{"--settings", dir.string()}, "Failed to open document.\n" + dir.string() + ": Is a directory\n"},
+        {{"--library", Path("missing.dat")},
+         "Cannot read symbols from file\n" + Path("missing.dat") + ": No such file or directory\n"},
+    };
+    for (const std::string command : {"descriptions", "allcontrols", "cards"}) {
+        // Qt keeps an INI file it has read for the rest of the process and does not parse it
+        // again: each command gets a broken file of its own, as each run of the tool does.
+        Write("broken.ini", "[General\nMargins=1,2,3,4\n# " + command + "\n");
+        for (const Case& c : cases) {
+            if (command == std::string("cards") && c.args[0] == "--library") continue;
+            std::vector<std::string> args = {command, kExample, "--pdf", Path("x.pdf")};
+            args.insert(args.end(), c.args.begin(), c.args.end());
+            if (c.args[0] != "--library" && command != std::string("cards"))
+                args.insert(args.end(), {"--library", library});
+            EXPECT_EQ(Run(args), 2) << command << " " << c.args[1];
+            EXPECT_EQ(err.str(), c.message) << command;
+            EXPECT_FALSE(std::filesystem::exists(Path("x.pdf")));
+        }
+    }
+    Write("settings.ini", "");
+    EXPECT_EQ(Run({"descriptions", kExample, "--pdf", Path("no/such/folder/x.pdf"), "--library", library,
+                   "--settings", Path("settings.ini")}),
+              2);
+    EXPECT_EQ(err.str(), "An unexpected error occurred while writing " + Path("no/such/folder/x.pdf") +
+                             ".\nNo such file or directory\n");
 }
 
 // The tool is used on servers: no display and no Qt variable may be needed.

@@ -41,12 +41,13 @@ TEST_F(ExportCliTest, FailuresEndWithStatus2AndNoFile) {
     EXPECT_EQ(Run({"export", "coursedata", Path("e.wcd")}), 2);
 
     EXPECT_EQ(Run({"export", "coursedata", Path("absent.wcd"), Path("out")}), 2);
-    EXPECT_EQ(err.str(), Path("absent.wcd") + ": Failed to open document.\n");
+    EXPECT_EQ(err.str(), "Failed to open document.\n" + Path("absent.wcd") + ": No such file or directory\n");
     EXPECT_FALSE(fs::exists(Path("out")));
 
     const std::string target = Path("no/such/banedata.tmp");
     EXPECT_EQ(Run({"export", "coursedata", Path("e.wcd"), target}), 2);
-    EXPECT_EQ(err.str(), target + ": An unexpected error occurred while writing " + target + ".\n");
+    EXPECT_EQ(err.str(),
+              "An unexpected error occurred while writing " + target + ".\nNo such file or directory\n");
 
     EXPECT_EQ(Run({"--help"}), 0);
     EXPECT_NE(out.str().find("export coursedata EVENT.wcd OUT"), std::string::npos);

@@ -106,4 +106,23 @@ TEST(ListingCliTest, UnknownKindOrUnreadableFileGivesStatus2) {
     }
 }
 
+TEST(ListingCliTest, ReportsThatDrawSymbolsNeedTheLibrary) {
+    const auto pdf =
+        std::filesystem::temp_directory_path() / ("orvane-controls-" + std::to_string(::getpid()) + ".pdf");
+    const std::string missing = (pdf.parent_path() / "orvane-no-such-library.dat").string();
+    std::ostringstream out, err;
+    EXPECT_EQ(
+        cli::Run({"listing", "controls", kExample, "--pdf", pdf.string(), "--library", missing}, out, err),
+        2);
+    EXPECT_EQ(err.str(), "Cannot read symbols from file\n" + missing + ": No such file or directory\n");
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+
+    const std::string library = ORVANE_BINARY_DIR "/src/WORVSYMS.DAT";
+    EXPECT_EQ(
+        cli::Run({"listing", "controls", kExample, "--pdf", pdf.string(), "--library", library}, out, err), 0)
+        << err.str();
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+    std::filesystem::remove(pdf);
+}
+
 } // namespace

@@ -26,8 +26,15 @@ TEST_F(SymbolsCliTest, BadArgumentsAndAMissingLibrary) {
     EXPECT_EQ(Run({"symbols", "--pdf"}), 2);
     EXPECT_EQ(Run({"symbols", "--colour", "x"}), 2);
     EXPECT_EQ(Run({"symbols", "--pdf", Path("a.pdf"), "--library", Path("none.dat")}), 2);
-    EXPECT_NE(err.str().find("Cannot read symbols from file"), std::string::npos) << err.str();
+    EXPECT_EQ(err.str(),
+              "Cannot read symbols from file\n" + Path("none.dat") + ": No such file or directory\n");
     EXPECT_FALSE(std::filesystem::exists(Path("a.pdf")));
+
+    // A file where the folder for the pictures would go.
+    Write("taken", "");
+    EXPECT_EQ(Run({"symbols", "--png", Path("taken/png"), "--library", kLibrary}), 2);
+    EXPECT_EQ(err.str(),
+              "An unexpected error occurred while writing " + Path("taken/png") + ".\nNot a directory\n");
 }
 
 } // namespace

@@ -319,33 +319,38 @@ TEST_F(SymbolFileTest, DeletingTheLastSymbolWritesCountZero) {
               (std::vector<std::uint8_t>{0xDE, 0xC0, 0, 0, 0x05, 0x19, 0, 0, 0, 0}));
 }
 
-TEST_F(SymbolFileTest, MissingOrBrokenFileLeavesAnEmptyLibraryAndSaysSo) {
+TEST_F(SymbolFileTest, MissingOrBrokenFileLeavesAnEmptyLibraryAndSaysWhich) {
+    const std::string file = (root / "program" / "WORVSYMS.DAT").string();
     auto lib = OneSymbol();
     auto r = LoadSymbolLibrary(lib, dirs);
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.message, "Cannot read symbols from file");
+    EXPECT_TRUE(r.missing);
+    EXPECT_EQ(r.message, "Cannot read symbols from file\n" + file + ": No such file or directory");
     EXPECT_TRUE(lib.empty());
 
-    WriteFileAtomically((root / "program" / "WORVSYMS.DAT").string(), {0xDE, 0xC0, 0, 0, 0x05});
+    WriteFileAtomically(file, {0xDE, 0xC0, 0, 0, 0x05});
     lib = OneSymbol();
     r = LoadSymbolLibrary(lib, dirs);
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.message, "Cannot read symbols from file");
+    EXPECT_FALSE(r.missing);
+    EXPECT_EQ(r.message, "Cannot read symbols from file\n" + file + ": The file ends too early.");
     EXPECT_TRUE(lib.empty());
 }
 
-TEST_F(SymbolFileTest, FileThatCannotBeCreatedGivesMessage18) {
-    const auto r = SaveSymbolLibraryFile(OneSymbol(), (root / "absent" / "WORVSYMS.DAT").string());
+TEST_F(SymbolFileTest, FileThatCannotBeCreatedGivesMessage18WithTheReason) {
+    const std::string file = (root / "absent" / "WORVSYMS.DAT").string();
+    const auto r = SaveSymbolLibraryFile(OneSymbol(), file);
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.message, "Cannot open symbol file for write.");
+    EXPECT_EQ(r.message, "Cannot open symbol file for write.\n" + file + ": No such file or directory");
 }
 
-TEST_F(SymbolFileTest, ErrorWhileWritingFailsWithoutMessage) {
+TEST_F(SymbolFileTest, ErrorWhileWritingSaysWhich) {
     // A folder in the file's place: the new file is written but cannot replace it.
+    const std::string file = (root / "program" / "WORVSYMS.DAT").string();
     fs::create_directories(root / "program" / "WORVSYMS.DAT" / "inside");
     const auto r = SaveSymbolLibrary(OneSymbol(), dirs);
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.message, "");
+    EXPECT_EQ(r.message, "An unexpected error occurred while writing " + file + ".\nIs a directory");
 }
 
 TEST_F(SymbolFileTest, EditsGoToThePersonsCopyWhenTheProgramFolderIsNotWritable) {

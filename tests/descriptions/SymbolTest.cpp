@@ -229,8 +229,9 @@ TEST(Symbol, PlaceableMetafileStopsWhereItsHeaderSays) {
 
 TEST(Symbol, PictureFileFromDisk) {
     const auto dir = std::filesystem::temp_directory_path();
-    EXPECT_EQ(ReadPlaceableMetafileFile((dir / "orvane-no-such-picture.wmf").string()).error,
-              PictureFileError::NotFound());
+    const auto missing = (dir / "orvane-no-such-picture.wmf").string();
+    EXPECT_EQ(ReadPlaceableMetafileFile(missing).error,
+              "File not found\n" + missing + ": No such file or directory");
     const auto path = dir / ("orvane-symbol-" + std::to_string(::getpid()) + ".wmf");
     const auto file = PlaceableFile({0, 0, 1000, 500}, 1440, Metafile());
     {

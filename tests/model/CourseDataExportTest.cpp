@@ -176,7 +176,8 @@ TEST_F(CourseDataFileTest, AFailedWriteLeavesNoFile) {
         ExportCourseData(doc, path);
         FAIL() << "no error";
     } catch (const FileError& e) {
-        EXPECT_EQ(std::string(e.what()), "An unexpected error occurred while writing " + path + ".");
+        EXPECT_EQ(std::string(e.what()),
+                  "An unexpected error occurred while writing " + path + ".\nNo such file or directory");
     }
     // A directory in the way: the rename fails after everything was written.
     fs::create_directories(dir / "taken" / "inside");

@@ -188,6 +188,46 @@ TEST(EventFile, HugeCountInATinyFileIsRefused) {
     EXPECT_TRUE(doc.Controls().empty());
 }
 
+TEST(EventFile, ListsLongerThanAnEventKeepsAreRefusedOnReadingAndWriting) {
+    // A course entry takes 40 bytes in the file and several times that in memory.
+    EventDocument doc;
+    auto course = std::make_unique<CCourse>(&doc);
+    course->SetName("Long");
+    course->entries.resize(0xFFFF);
+    CCourse* longest = doc.AddLoadedCourse(std::move(course));
+    std::vector<std::uint8_t> bytes = doc.Save();
+    EventDocument back;
+    back.Load(bytes);
+    EXPECT_EQ(back.Courses()[0].entries.size(), 0xFFFFu);
+
+    // One entry more, written by someone else: the count sits before the entries, which the
+    // empty class list follows.
+    const std::size_t countAt = bytes.size() - 2 - 0xFFFF * 40 - 4;
+    ASSERT_EQ(bytes[countAt - 2], 0xFF);
+    bytes[countAt] = 0x00; // 65535 becomes 65536
+    bytes[countAt + 1] = 0x00;
+    bytes[countAt + 2] = 0x01;
+    bytes.insert(bytes.end() - 2, 40, 0);
+    try {
+        back.Load(bytes);
+        FAIL() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.kind(), FileErrorKind::Format);
+        EXPECT_EQ(e.reason(), "A list in the file holds more than 65535 entries.");
+    }
+    EXPECT_TRUE(back.Courses().empty());
+
+    // Nor is such a list ever written.
+    longest->entries.emplace_back();
+    try {
+        doc.Save();
+        FAIL() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.kind(), FileErrorKind::Write);
+        EXPECT_EQ(e.reason(), "A list in the file holds more than 65535 entries.");
+    }
+}
+
 TEST(EventFile, InvalidAreasAndLegsAreDroppedBeforeWriting) {
     EventDocument doc;
     doc.OutOfBoundsAreas().push_back({});                           // no vertex

@@ -153,6 +153,22 @@ TEST_F(RecordClipboardTest, DamagedBlocksGiveNothing) {
     }
 }
 
+TEST_F(RecordClipboardTest, MoreRecordsThanAnEventListHoldsAreRefusedBeforeAnyIsMade) {
+    // Classes of empty name and course: ten bytes each, many times that in memory.
+    const auto block = [](std::uint32_t count) {
+        std::vector<std::uint8_t> b(8 + std::size_t{10} * count, 0);
+        SetU32At(b, 0, static_cast<std::uint32_t>(b.size()));
+        SetU32At(b, 4, count);
+        return b;
+    };
+    auto read = DecodeClasses(block(0x10000), &to);
+    EXPECT_EQ(read.error, "The block holds more records than an event can.");
+    EXPECT_TRUE(read.records.empty());
+    read = DecodeClasses(block(0xFFFF), &to);
+    ASSERT_TRUE(read.ok()) << read.error;
+    EXPECT_EQ(read.records.size(), 0xFFFFu);
+}
+
 TEST_F(RecordClipboardTest, ControlWithCutPunchIsRefused) {
     auto block = EncodeControls({&from.Controls()[0]});
     // Drop the last EMIT byte and say so in the length: the record itself is short.

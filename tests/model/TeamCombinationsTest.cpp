@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 namespace {
 
@@ -98,6 +99,41 @@ TEST(TeamCombinationsTest, EnumeratesBeyondTheWrappedVariationCount) {
     EXPECT_EQ(teams.back().number, 65536);
     EXPECT_EQ(teams.back().legs[0].code, "DDDDDDDD");
     EXPECT_EQ(teams.back().legs[1].code, "ABBBBBBB"); // the carry runs through every group
+}
+
+TEST(TeamCombinationsTest, TeamsStayBalancedWhenTheIndexSumPassesSixteenBits) {
+    // Eight four-branch groups and four legs: every team's indices add up to 131070, which the
+    // course's 16-bit field keeps as 65534.
+    std::vector<std::vector<std::string>> entries;
+    for (int g = 0; g < 8; ++g) {
+        entries.push_back({"1", "2", "3", "4"});
+        entries.push_back({"9"});
+    }
+    const CCourse course = Course(entries);
+    EXPECT_EQ(course.teamIndexSum, 65534);
+    EXPECT_EQ(TeamIndexSum(course), 131070);
+
+    const auto teams = TeamCombinations(course);
+    ASSERT_EQ(teams.size(), 65536u);
+    EXPECT_EQ(Legs(teams[0]),
+              (std::vector<std::string>{"0 AAAAAAAA", "21845 BBBBBBBB", "43690 CCCCCCCC", "65535 DDDDDDDD"}));
+    std::set<std::string> lastLegs;
+    for (const auto& team : teams) {
+        std::int64_t sum = 0;
+        for (const auto& leg : team.legs)
+            sum += leg.index;
+        ASSERT_EQ(sum, 131070) << "team " << team.number;
+        // Each of the four members runs a different branch at every fork.
+        for (std::size_t g = 0; g < 8; ++g) {
+            std::set<char> branches;
+            for (const auto& leg : team.legs)
+                branches.insert(leg.code[g]);
+            ASSERT_EQ(branches.size(), 4u) << "team " << team.number << ", group " << g;
+        }
+        lastLegs.insert(team.legs.back().code);
+    }
+    // The last leg is no longer one and the same variation for every team.
+    EXPECT_EQ(lastLegs.size(), 65536u);
 }
 
 TEST(TeamCombinationsTest, NormaliseWrapsLettersBeyondTheLimit) {

@@ -70,7 +70,10 @@ TEST(Archive, ReadsPastTheEndAreFormatErrors) {
         FAIL() << "no error";
     } catch (const FileError& e) {
         EXPECT_EQ(e.kind(), FileErrorKind::Format);
-        EXPECT_STREQ(e.what(), "Unexpected file format.");
+        EXPECT_STREQ(e.what(), "Unexpected file format.\nThe file ends too early.");
+        // The reader knows no file; whoever opened it names it.
+        EXPECT_EQ(std::string(e.InFile("/x/event.wcd").what()),
+                  "Unexpected file format.\n/x/event.wcd: The file ends too early.");
     }
 }
 

@@ -115,7 +115,7 @@ TEST(UserSettings, StoredTextsReadWithTheirFallBacks) {
         {"CourseColor", "255", "255"},
         {"CourseColor", "1234567890", "123456789"},
         {"CourseColor", "purple", "7481999"},
-        {"StartRadius", "-5", "-5"},
+        {"StartRadius", "5", "5"},
         {"StartRadius", "x", "35"},
         {"FinishRadius1", "99999999999", "25"}, // too big for a number
         {"LegLineWidth", "+6", "6"},
@@ -177,6 +177,54 @@ TEST(UserSettings, MalformedMarginsAndFontsAreReplacedInTheStore) {
     store.Set("Margins", "5, 6, 7, 8");
     UserSettings::Load(store);
     EXPECT_EQ(store.Get("Margins"), "5, 6, 7, 8");
+}
+
+// Hand-edited files may hold any number: outside its range a value is as good as none, so
+// that no setting can carry the page layout past its integers.
+TEST(UserSettings, ValuesOutOfTheirRangeTakeTheDefault) {
+    const std::string font = ",0,0,0,400,0,0,0,0,0,0,0,48,\\Arial\\";
+    struct Case {
+        const char* name;
+        std::string stored;
+        std::string reads;
+    } cases[] = {
+        {"Margins", "2147483647,200,100,100", "100,200,100,100"},
+        {"Margins", "-2147483648,-2147483648,-2147483648,-2147483648", "100,200,100,100"},
+        {"Margins", "100,-1,100,100", "100,200,100,100"},
+        {"Margins", "0,0,0,10001", "100,200,100,100"},
+        {"Margins", "0,10000,0,10000", "0,10000,0,10000"},
+        {"ListingFont", "2147483647" + font, kDefaultTexts.at("ListingFont")},
+        {"ListingFont", "-2147483648" + font, kDefaultTexts.at("ListingFont")},
+        {"ListingFont", "-2971" + font, kDefaultTexts.at("ListingFont")},
+        {"ListingFont", "-2970" + font, "-2970" + font},
+        {"HeaderFont", "-42,2147483647,0,0,700,0,0,0,0,0,0,0,48,\\Arial\\", kDefaultTexts.at("HeaderFont")},
+        {"HeaderFont", "-42,0,3601,0,700,0,0,0,0,0,0,0,48,\\Arial\\", kDefaultTexts.at("HeaderFont")},
+        {"HeaderFont", "-42,0,0,-3601,700,0,0,0,0,0,0,0,48,\\Arial\\", kDefaultTexts.at("HeaderFont")},
+        {"HeaderFont", "-42,0,900,900,1001,0,0,0,0,0,0,0,48,\\Arial\\", kDefaultTexts.at("HeaderFont")},
+        {"HeaderFont", "-42,0,900,-900,-1,0,0,0,0,0,0,0,48,\\Arial\\", kDefaultTexts.at("HeaderFont")},
+        {"HeaderFont", "-42,0,900,-900,1000,0,0,0,0,0,0,0,48,\\Arial\\",
+         "-42,0,900,-900,1000,0,0,0,0,0,0,0,48,\\Arial\\"},
+        {"PaletteBoxSize", "0", "24"},
+        {"PaletteBoxSize", "-1", "24"},
+        {"StartRadius", "-5", "35"},
+        {"StartRadius", "2147483647", "35"},
+        {"ControlGap", "1000", "1000"},
+        {"ControlGap", "1001", "0"},
+        {"LegLineWidth", "0", "4"},
+        {"LegLineWidth", "21", "4"},
+        {"LegLineWidth", "20", "20"},
+        {"PlotterPen", "9", "2"},
+        {"PlotterPen", "-2147483648", "2"},
+        {"PlotterCalibrationPen", "8", "8"},
+        {"PlotterUnit", "1e308", "0.025"},
+        {"PlotterUnit", "0.0001", "0.025"},
+        {"PlotterUnit", "10", "10.000"},
+    };
+    for (const auto& c : cases) {
+        MemorySettingsStore store;
+        store.Set(c.name, c.stored);
+        EXPECT_EQ(Saved(UserSettings::Load(store)).at(c.name), c.reads) << c.name << " \"" << c.stored << '"';
+    }
 }
 
 TEST(UserSettings, AStoreThatRefusesWritesStillGivesTheSettings) {

@@ -336,7 +336,8 @@ TEST_F(PainterSurfaceText, MeasuresAlikeAtEveryResolution) {
             f.weight = 700;
             s.SetFont(f);
             const std::int32_t width = s.TextExtent(text).cx;
-            found.push_back({width, s.WrappedTextHeight(text, width + 1), s.WrappedTextHeight(text, width - 2)});
+            found.push_back(
+                {width, s.WrappedTextHeight(text, width + 1), s.WrappedTextHeight(text, width - 2)});
         });
     }
     for (const auto& f : found) {
@@ -417,7 +418,8 @@ TEST_F(PdfFiles, AnUnwritablePlaceIsAWriteError) {
         FAIL() << "no error";
     } catch (const FileError& e) {
         EXPECT_EQ(e.kind(), FileErrorKind::Write);
-        EXPECT_NE(std::string(e.what()).find(path), std::string::npos);
+        EXPECT_EQ(std::string(e.what()),
+                  "An unexpected error occurred while writing " + path + ".\nNo such file or directory");
     }
     EXPECT_THROW(SavePagePng(Path("missing-folder/out.png"), {100, 100}, 100, [](Surface&) {}), FileError);
 }

@@ -11,6 +11,7 @@
 #include "platform/FileIO.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -28,9 +29,11 @@ constexpr DeviceFacts kA4Facts{false, kPdfDpi, kPdfDpi, {0, 0}, {2100, 2970}};
 // Fails early, before any page is drawn, when the file could never be written.
 void CheckWritable(const std::string& path) {
     const QFileInfo target(QString::fromStdString(path));
-    const QFileInfo folder(target.absolutePath());
-    if (target.isDir() || !folder.isDir() || !folder.isWritable())
-        throw FileError::Of(FileErrorKind::Write, path);
+    if (target.isDir()) throw FileError::FromErrno(FileErrorKind::Write, path, EISDIR);
+    // The file is written beside itself and renamed into place: its folder must take a new one.
+    const QByteArray folder = QFile::encodeName(target.absolutePath());
+    if (::access(folder.constData(), W_OK | X_OK) != 0)
+        throw FileError::FromErrno(FileErrorKind::Write, path, errno);
 }
 
 std::vector<std::uint8_t> BytesOf(const QByteArray& data) {

@@ -64,3 +64,9 @@ void QtSettingsStore::Flush() {
 QString QtSettingsStore::Location() const {
     return settings_->fileName();
 }
+
+bool QtSettingsStore::Readable() const {
+    // The file is read on the first look at a value; only then does the status tell.
+    settings_->contains(QStringLiteral("Margins"));
+    return settings_->status() == QSettings::NoError;
+}

@@ -28,6 +28,8 @@ public:
 
     // Where the values are kept (file name or registry path).
     QString Location() const;
+    // False when the values could not be read: the file cannot be opened or is not an INI file.
+    bool Readable() const;
 
 private:
     QString Key(std::string_view name) const;
