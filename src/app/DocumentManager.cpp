@@ -130,7 +130,7 @@ EventDocument* DocumentManager::Open(const QString& path) {
         if (!watcher.Stopped()) person_.ShowStop(error.what());
         return nullptr;
     } catch (const std::exception&) {
-        if (!watcher.Stopped()) person_.ShowStop(Strings::text(Strings::UnexpectedFormat));
+        if (!watcher.Stopped()) person_.ShowStop(Strings::text(Text::UnexpectedFormat));
         return nullptr;
     }
     recent_.Add(absolute);

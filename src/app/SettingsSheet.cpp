@@ -149,7 +149,7 @@ public:
         for (QLineEdit* field : {left_, right_, top_, bottom_}) {
             if (MarginTenths(field->text().toStdString())) continue;
             Refuse(*field, QString::fromStdString(
-                               Strings::FormatNumbered(Strings::text(Strings::NumberRange), {"0", "1000"})));
+                               Strings::FormatNumbered(Strings::text(Text::NumberRange), {"0", "1000"})));
             return false;
         }
         return true;
@@ -297,7 +297,7 @@ void SettingsSheet::accept() {
 }
 
 SettingsSheet* MakeCommonSettings(AppContext& app, QWidget* parent) {
-    auto* sheet = new SettingsSheet(QString::fromStdString(Strings::text(15)), parent);
+    auto* sheet = new SettingsSheet(QString::fromStdString(Strings::text(Text::CommonSettings)), parent);
     sheet->AddPage(new ApplicationPage(app), ApplicationPage::tr("Application settings"));
     sheet->AddPage(new MarginsPage(app), MarginsPage::tr("Page margins"));
     sheet->AddPage(new FontsPage(app), FontsPage::tr("Fonts settings"));

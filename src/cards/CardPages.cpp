@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kMasterControlCards = 139;
+constexpr Text kMasterControlCards = Text::MasterControlCards;
 constexpr std::int32_t kLabelHeight = 100; // the framed name above each card
 
 Rect Card(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) {

@@ -23,7 +23,7 @@ using nlohmann::ordered_json;
 
 namespace {
 
-constexpr int kTextNotStorable = 62000;
+constexpr Text kTextNotStorable = Text::CannotStoreText;
 constexpr int kValueOutOfRange = 62002;
 
 [[noreturn]] void OutOfRange(const std::string& key) {

@@ -37,7 +37,7 @@ UserSettings ReadPrintSettings(const std::string& iniFile) {
     // QSettings takes a missing file for an empty one: a file named on purpose must be there.
     CheckReadable(iniFile);
     auto ini = std::make_unique<QtSettingsStore>(QFile::decodeName(iniFile.c_str()));
-    if (!ini->Readable()) throw FileError::BadFormat(Strings::NotThisKindOfFile).InFile(iniFile);
+    if (!ini->Readable()) throw FileError::BadFormat(Text::NotThisKindOfFile).InFile(iniFile);
     ReadOnlyStore store(std::move(ini));
     return UserSettings::Load(store);
 }

@@ -198,15 +198,15 @@ PictureFileResult ReadPlaceableMetafileFile(const std::string& path) {
 
 namespace PictureFileError {
 std::string NotPlaceable() {
-    return Strings::text(62101);
+    return Strings::text(Text::NotPlaceableMetafile);
 }
 std::string NoMemory() {
-    return Strings::text(62102);
+    return Strings::text(Text::NoMemoryForMetafile);
 }
 std::string Unreadable() {
-    return Strings::text(62103);
+    return Strings::text(Text::CannotReadMetafile);
 }
 std::string NotFound() {
-    return Strings::text(62104);
+    return Strings::text(Text::FileNotFound);
 }
 } // namespace PictureFileError

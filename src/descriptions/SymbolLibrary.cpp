@@ -217,5 +217,5 @@ SymbolFileResult SaveSymbolLibrary(const CSymbolLibrary& library, const DataDire
 }
 
 std::string CannotReadSymbols() {
-    return Strings::text(62100);
+    return Strings::text(Text::CannotReadSymbols);
 }

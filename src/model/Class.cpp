@@ -14,7 +14,7 @@ bool CClass::Delete(bool confirm) {
 }
 
 std::string CClass::GetName(bool withKind) const {
-    return withKind ? Strings::text(Strings::ClassKind) + ": " + name_ : name_;
+    return withKind ? Strings::text(Text::ClassKind) + ": " + name_ : name_;
 }
 
 CCourse* CClass::GetCourse() const {

@@ -29,7 +29,7 @@ bool CControl::Delete(bool confirm) {
 
 std::string CControl::GetName(bool withKind) const {
     if (!withKind) return Code();
-    return Strings::text(Strings::ControlKind) + ": " + Code();
+    return Strings::text(Text::ControlKind) + ": " + Code();
 }
 
 void CControl::SetName(const std::string& name) {
@@ -46,23 +46,23 @@ std::string CControl::GetSortKey() const {
 std::string CControl::GetTypeName() const {
     switch (type) {
     case TypeNormal:
-        return Strings::text(Strings::TypeNormal);
+        return Strings::text(Text::TypeNormal);
     case TypeStart:
-        return Strings::text(Strings::TypeStart);
+        return Strings::text(Text::TypeStart);
     case TypeCrossing:
-        return Strings::text(Strings::TypeCrossing);
+        return Strings::text(Text::TypeCrossing);
     case TypeMarkedRoute:
-        return Strings::text(Strings::TypeMarkedRoute);
+        return Strings::text(Text::TypeMarkedRoute);
     case TypeMarkingToMapChange:
-        return Strings::text(Strings::TypeMarkingToMapChange);
+        return Strings::text(Text::TypeMarkingToMapChange);
     case TypeFinishFull:
-        return Strings::text(Strings::TypeFinishFull);
+        return Strings::text(Text::TypeFinishFull);
     case TypeFinishForked:
-        return Strings::text(Strings::TypeFinishForked);
+        return Strings::text(Text::TypeFinishForked);
     case TypeFinishNone:
-        return Strings::text(Strings::TypeFinishNone);
+        return Strings::text(Text::TypeFinishNone);
     case TypeMapChange:
-        return Strings::text(Strings::TypeMapChange);
+        return Strings::text(Text::TypeMapChange);
     default:
         return {};
     }

@@ -14,7 +14,7 @@ bool CCourse::Delete(bool confirm) {
 }
 
 std::string CCourse::GetName(bool withKind) const {
-    return withKind ? Strings::text(Strings::CourseKind) + ": " + name_ : name_;
+    return withKind ? Strings::text(Text::CourseKind) + ": " + name_ : name_;
 }
 
 bool CCourse::operator==(const CCourse& o) const {

@@ -82,7 +82,7 @@ template <> struct Kind<CClass> {
     static constexpr Change added = Change::ClassAdded, deleted = Change::ClassDeleted;
 };
 
-std::string Named(int nameId, const std::string& record) {
+std::string Named(Text nameId, const std::string& record) {
     return Strings::Format(nameId, {record});
 }
 } // namespace
@@ -128,18 +128,20 @@ template void EventDocument::RecordChanged(CCourse&);
 template void EventDocument::RecordChanged(CClass&);
 
 template <class M>
-void EventDocument::SetField(int nameId, M EventDocument::*field, M value, std::optional<Change> change) {
+void EventDocument::SetField(Text nameId, M EventDocument::*field, M value, std::optional<Change> change) {
     Execute(std::make_unique<FieldChange<M>>(Strings::text(nameId), field, std::move(value), change));
 }
 
 void EventDocument::StoreRecord(CControl& r, const CControl& contents) {
-    Execute(std::make_unique<RecordContents<CControl>>(Named(62409, r.GetName(false)), r, contents));
+    Execute(
+        std::make_unique<RecordContents<CControl>>(Named(Text::EditControl, r.GetName(false)), r, contents));
 }
 void EventDocument::StoreRecord(CCourse& r, const CCourse& contents) {
-    Execute(std::make_unique<RecordContents<CCourse>>(Named(62410, r.GetName(false)), r, contents));
+    Execute(
+        std::make_unique<RecordContents<CCourse>>(Named(Text::EditCourse, r.GetName(false)), r, contents));
 }
 void EventDocument::StoreRecord(CClass& r, const CClass& contents) {
-    Execute(std::make_unique<RecordContents<CClass>>(Named(62411, r.GetName(false)), r, contents));
+    Execute(std::make_unique<RecordContents<CClass>>(Named(Text::EditClass, r.GetName(false)), r, contents));
 }
 
 void EventDocument::ClearControlCache() {
@@ -175,14 +177,14 @@ void EventDocument::SortLists() {
 }
 
 template <class T>
-T* EventDocument::Create(std::string_view name, int existsMessage, int nameId, int* refusal) {
+T* EventDocument::Create(std::string_view name, Text existsMessage, Text nameId, int* refusal) {
     if (refusal) *refusal = 0;
     const std::string trimmed = utf8::Trim(name);
     if (trimmed.empty()) return nullptr;
     auto r = std::make_unique<T>(this);
     r->SetName(trimmed);
     if (ListOf<T>().Find(r->GetName(false))) {
-        if (refusal) *refusal = existsMessage;
+        if (refusal) *refusal = static_cast<int>(existsMessage);
         return nullptr;
     }
     // A new record is a change the person must not lose by closing without a prompt.
@@ -193,16 +195,16 @@ T* EventDocument::Create(std::string_view name, int existsMessage, int nameId, i
 }
 
 CControl* EventDocument::CreateControl(std::string_view code, int* refusal) {
-    return Create<CControl>(code, Strings::ControlExists, 62400, refusal);
+    return Create<CControl>(code, Text::ControlExists, Text::NewControl, refusal);
 }
 CCourse* EventDocument::CreateCourse(std::string_view name, int* refusal) {
-    return Create<CCourse>(name, Strings::CourseExists, 62401, refusal);
+    return Create<CCourse>(name, Text::CourseExists, Text::NewCourse, refusal);
 }
 CClass* EventDocument::CreateClass(std::string_view name, int* refusal) {
-    return Create<CClass>(name, Strings::ClassExists, 62402, refusal);
+    return Create<CClass>(name, Text::ClassExists, Text::NewClass, refusal);
 }
 
-template <class T> T* EventDocument::Paste(std::unique_ptr<T> r, NameRequest what, int nameId) {
+template <class T> T* EventDocument::Paste(std::unique_ptr<T> r, NameRequest what, Text nameId) {
     if (!r) return nullptr;
     // An empty name would be lost on the next load, so it is asked again like a taken one.
     while (utf8::Trim(r->GetName(false)).empty() || ListOf<T>().Find(r->GetName(false))) {
@@ -216,16 +218,16 @@ template <class T> T* EventDocument::Paste(std::unique_ptr<T> r, NameRequest wha
 }
 
 CControl* EventDocument::PasteControl(std::unique_ptr<CControl> r) {
-    return Paste(std::move(r), NameRequest::PasteControl, 62403);
+    return Paste(std::move(r), NameRequest::PasteControl, Text::PasteControl);
 }
 CCourse* EventDocument::PasteCourse(std::unique_ptr<CCourse> r) {
-    return Paste(std::move(r), NameRequest::PasteCourse, 62404);
+    return Paste(std::move(r), NameRequest::PasteCourse, Text::PasteCourse);
 }
 CClass* EventDocument::PasteClass(std::unique_ptr<CClass> r) {
-    return Paste(std::move(r), NameRequest::PasteClass, 62405);
+    return Paste(std::move(r), NameRequest::PasteClass, Text::PasteClass);
 }
 
-template <class T> bool EventDocument::Remove(T& r, bool confirm, int questionId, int nameId) {
+template <class T> bool EventDocument::Remove(T& r, bool confirm, Text questionId, Text nameId) {
     if (confirm && !Person().AskYesNo(Strings::Format(questionId, {r.GetName(false)}))) return false;
     // Edits still open on the record are stored first, and go with the delete as one step.
     BeginStep(Named(nameId, r.GetName(false)));
@@ -239,13 +241,13 @@ template <class T> bool EventDocument::Remove(T& r, bool confirm, int questionId
 }
 
 bool EventDocument::DeleteRecord(CControl& r, bool confirm) {
-    return Remove(r, confirm, Strings::DeleteControlQuestion, 62406);
+    return Remove(r, confirm, Text::DeleteControlQuestion, Text::DeleteControl);
 }
 bool EventDocument::DeleteRecord(CCourse& r, bool confirm) {
-    return Remove(r, confirm, Strings::DeleteCourseQuestion, 62407);
+    return Remove(r, confirm, Text::DeleteCourseQuestion, Text::DeleteCourse);
 }
 bool EventDocument::DeleteRecord(CClass& r, bool confirm) {
-    return Remove(r, confirm, Strings::DeleteClassQuestion, 62408);
+    return Remove(r, confirm, Text::DeleteClassQuestion, Text::DeleteClass);
 }
 
 std::optional<std::string> EventDocument::SubstituteControlCode(const CControl& control,
@@ -253,7 +255,7 @@ std::optional<std::string> EventDocument::SubstituteControlCode(const CControl& 
     const std::string code = utf8::Trim(newCode);
     if (code.empty()) return std::nullopt;
     if (FindControl(code)) {
-        Person().ShowStop(Strings::text(Strings::SubstituteExists));
+        Person().ShowStop(Strings::text(Text::SubstituteExists));
         return std::nullopt;
     }
     const auto uses = [&code](const CCourse& c) {
@@ -265,14 +267,14 @@ std::optional<std::string> EventDocument::SubstituteControlCode(const CControl& 
     };
     for (const auto& c : courses_) {
         if (uses(*c)) {
-            if (!Person().AskYesNo(Strings::text(Strings::SubstituteInUse))) return std::nullopt;
+            if (!Person().AskYesNo(Strings::text(Text::SubstituteInUse))) return std::nullopt;
             break;
         }
     }
     // An empty old code would turn every empty branch into the new code.
     const std::string oldCode = control.Code();
     if (!oldCode.empty()) {
-        BeginStep(Named(62412, oldCode));
+        BeginStep(Named(Text::SubstituteControlCode, oldCode));
         for (const auto& c : courses_) {
             CCourse next = *c;
             const auto replace = [&](std::string& s) {
@@ -303,8 +305,8 @@ CClass* EventDocument::AddLoadedClass(std::unique_ptr<CClass> r) {
 }
 
 namespace {
-constexpr int kEventData = 62413;
-constexpr int kEventSettings = 108; // the settings sheet's title
+constexpr Text kEventData = Text::EventData;
+constexpr Text kEventSettings = Text::EventSpecificSettings;
 } // namespace
 
 void EventDocument::SetName(const std::string& name) {
@@ -418,7 +420,7 @@ void EventDocument::DeleteContents() {
     courses_.Clear();
     classes_.Clear();
     ClearControlCache();
-    name_ = Strings::text(Strings::NewEventName);
+    name_ = Strings::text(Text::NewEventName);
     mapScale_ = 15000;
     pageOrigin_ = {};
     map_ = MapLink{};

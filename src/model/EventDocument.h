@@ -14,6 +14,7 @@
 #include "model/RecordList.h"
 #include "platform/Geometry.h"
 #include "platform/PersonInterface.h"
+#include "platform/Strings.h"
 
 #include <cstdint>
 #include <memory>
@@ -213,12 +214,12 @@ private:
     template <class T> void RecordChanged(T& r);
     template <class T> RecordList<T>& ListOf();
     template <class M>
-    void SetField(int nameId, M EventDocument::*field, M value,
+    void SetField(Text nameId, M EventDocument::*field, M value,
                   std::optional<Change> change = Change::Refresh);
 
-    template <class T> T* Create(std::string_view name, int existsMessage, int nameId, int* refusal);
-    template <class T> T* Paste(std::unique_ptr<T> r, NameRequest what, int nameId);
-    template <class T> bool Remove(T& r, bool confirm, int questionId, int nameId);
+    template <class T> T* Create(std::string_view name, Text existsMessage, Text nameId, int* refusal);
+    template <class T> T* Paste(std::unique_ptr<T> r, NameRequest what, Text nameId);
+    template <class T> bool Remove(T& r, bool confirm, Text questionId, Text nameId);
     void ClearControlCache();
 
     IPersonInterface* person_ = nullptr;

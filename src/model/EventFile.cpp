@@ -21,7 +21,7 @@ Point Times10(Point p) {
 }
 
 [[noreturn]] void NotAnEventFile() {
-    throw FileError::BadFormat(Strings::NotThisKindOfFile);
+    throw FileError::BadFormat(Text::NotThisKindOfFile);
 }
 
 // Returns the version and leaves the reader where the event data starts.
@@ -38,7 +38,7 @@ int ReadHeader(ArchiveReader& ar, IPersonInterface& person) {
     ar.Skip(4);
     if (v > static_cast<std::uint32_t>(EventDocument::kCurrentVersion)) {
         // The message says why; the error only ends the load.
-        person.ShowStop(Strings::Format(Strings::NewerVersion, {std::to_string(v)}));
+        person.ShowStop(Strings::Format(Text::NewerVersion, {std::to_string(v)}));
         throw FileError::Of(FileErrorKind::Format);
     }
     return static_cast<int>(v);

@@ -8,10 +8,10 @@
 
 namespace {
 [[noreturn]] void EndsEarly() {
-    throw FileError::BadFormat(Strings::FileEndsEarly);
+    throw FileError::BadFormat(Text::FileEndsEarly);
 }
 [[noreturn]] void CountTooLarge() {
-    throw FileError::BadFormat(Strings::CountBeyondFile);
+    throw FileError::BadFormat(Text::CountBeyondFile);
 }
 } // namespace
 
@@ -86,7 +86,7 @@ std::size_t ArchiveReader::CheckCount(std::uint64_t n, std::size_t minItemSize) 
 
 namespace {
 FileError ListTooLong(FileErrorKind kind, std::size_t limit) {
-    return FileError(kind, {}, Strings::Format(Strings::ListTooLong, {std::to_string(limit)}));
+    return FileError(kind, {}, Strings::Format(Text::ListTooLong, {std::to_string(limit)}));
 }
 } // namespace
 

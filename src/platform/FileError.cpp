@@ -11,19 +11,19 @@ namespace {
 std::string Headline(FileErrorKind kind, const std::string& path) {
     switch (kind) {
     case FileErrorKind::Format:
-        return Strings::text(Strings::UnexpectedFormat);
+        return Strings::text(Text::UnexpectedFormat);
     case FileErrorKind::Open:
-        return Strings::text(Strings::FailedToOpen);
+        return Strings::text(Text::FailedToOpen);
     case FileErrorKind::Read:
-        return Strings::Format(Strings::ReadError, {path});
+        return Strings::Format(Text::ReadError, {path});
     case FileErrorKind::DiskFull:
-        return Strings::text(Strings::DiskFull);
+        return Strings::text(Text::DiskFull);
     case FileErrorKind::Write:
-        return Strings::Format(Strings::WriteError, {path});
+        return Strings::Format(Text::WriteError, {path});
     case FileErrorKind::OutOfMemory:
-        return Strings::text(Strings::OutOfMemory);
+        return Strings::text(Text::OutOfMemory);
     }
-    return Strings::text(Strings::UnexpectedFormat);
+    return Strings::text(Text::UnexpectedFormat);
 }
 
 bool HeadlineNamesTheFile(FileErrorKind kind) {
@@ -48,7 +48,7 @@ FileError FileError::Of(FileErrorKind kind, const std::string& path, const std::
     return FileError(kind, path, reason);
 }
 
-FileError FileError::BadFormat(int reasonText) {
+FileError FileError::BadFormat(Text reasonText) {
     return FileError(FileErrorKind::Format, {}, Strings::text(reasonText));
 }
 

@@ -1,6 +1,8 @@
 // Failures that end a load or a save: the standard text of their kind, then the file and why.
 #pragma once
 
+#include "platform/Strings.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -26,7 +28,7 @@ public:
 
     static FileError Of(FileErrorKind kind, const std::string& path = {}, const std::string& reason = {});
     // "Unexpected file format." with the numbered text of the reason.
-    static FileError BadFormat(int reasonText);
+    static FileError BadFormat(Text reasonText);
     // Memory ran out while reading or writing path.
     static FileError NoMemory(const std::string& path = {});
     // The operating system's reason for the error number err ("No such file or directory").

@@ -14,7 +14,7 @@ struct Entry {
     const char* de;
 };
 
-#define ORV_STRING(id, en, da, de) {id, en, da, de},
+#define ORV_STRING(id, name, en, da, de) {id, en, da, de},
 constexpr Entry kTable[] = {
 #include "strings/Strings.inc"
 };

@@ -6,50 +6,15 @@
 
 enum class Language { English, Danish, German };
 
-namespace Strings {
-
-// Numbers of the texts the core refers to by name; every other text is asked for by number.
-enum Id : int {
-    VariationLabel = 4,
-    NewEventName = 8,
-    DeleteControlQuestion = 34,
-    DeleteCourseQuestion = 35,
-    DeleteClassQuestion = 36,
-    ClassKind = 48,
-    CourseKind = 49,
-    TypeNormal = 60,
-    TypeStart = 61,
-    TypeFinishFull = 63,
-    TypeFinishForked = 64,
-    TypeFinishNone = 65,
-    TypeCrossing = 66,
-    TypeMarkedRoute = 67,
-    TypeMarkingToMapChange = 68,
-    NewerVersion = 87,
-    ControlExists = 105,
-    CourseExists = 106,
-    ClassExists = 107,
-    ControlKind = 133,
-    TypeMapChange = 146,
-    SubstituteExists = 159,
-    SubstituteInUse = 160,
-    // Texts of the application framework.
-    UnexpectedFormat = 61440,
-    FailedToOpen = 61441,
-    DiskFull = 61442,
-    WriteError = 61443,
-    IntegerRange = 61444,
-    PositiveInteger = 61445,
-    ReadError = 61446,
-    SaveChanges = 61447,
-    NumberRange = 61448,
-    OutOfMemory = 61449,
-    // Why a file could not be read.
-    FileEndsEarly = 62200,
-    CountBeyondFile = 62201,
-    NotThisKindOfFile = 62202,
-    ListTooLong = 62203,
+// Every numbered text by the name resources/strings/Strings.inc gives it; the number stays the
+// value, so that a message can still be found by its number.
+enum class Text : int {
+#define ORV_STRING(id, name, en, da, de) name = id,
+#include "strings/Strings.inc"
+#undef ORV_STRING
 };
+
+namespace Strings {
 
 // The language of the texts; starts from the user's locale (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
 Language CurrentLanguage();
@@ -60,9 +25,18 @@ Language LanguageFromLocale(std::string_view locale);
 // The text of a number in the current language; an unknown number gives an empty text.
 std::string text(int id);
 std::string text(int id, Language lang);
+inline std::string text(Text id) {
+    return text(static_cast<int>(id));
+}
+inline std::string text(Text id, Language lang) {
+    return text(static_cast<int>(id), lang);
+}
 
 // The text with printf-style arguments (%s, %d, %c, %lu) or numbered ones (%1, %2).
 std::string Format(int id, std::initializer_list<std::string> args);
+inline std::string Format(Text id, std::initializer_list<std::string> args) {
+    return Format(static_cast<int>(id), args);
+}
 
 // Replaces %1, %2, ... in a text.
 std::string FormatNumbered(std::string_view pattern, std::initializer_list<std::string> args);

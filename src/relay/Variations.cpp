@@ -164,7 +164,7 @@ int CCourse::CountParts(std::int32_t index) const {
 std::string CCourse::GetVariationLabel(std::int32_t index, bool shortForm) const {
     const std::string label =
         std::to_string(index) + " (" + VariationCode(index, relayLegs, groupCount) + ")";
-    return shortForm ? label : Strings::text(Strings::VariationLabel) + label;
+    return shortForm ? label : Strings::text(Text::VariationLabel) + label;
 }
 
 std::string CCourse::GetVariationLength(std::int32_t index) const {

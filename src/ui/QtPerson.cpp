@@ -92,7 +92,8 @@ public:
         // A name the event file cannot hold is refused here rather than lost on saving.
         if (!CanEncode(Name(), CodePage::Windows1252)) {
             Run(this, QMessageBox::Critical, QtPerson::Caption(),
-                QString::fromStdString(Strings::Format(62000, {Name()})), QMessageBox::Ok, QMessageBox::Ok);
+                QString::fromStdString(Strings::Format(Text::CannotStoreText, {Name()})), QMessageBox::Ok,
+                QMessageBox::Ok);
             edit_->setFocus();
             return;
         }
@@ -122,7 +123,7 @@ std::optional<std::string> QtPerson::AskName(NameRequest what, const std::string
 }
 
 SaveAnswer AskSaveChanges(QWidget* parent, const QString& title) {
-    const QString text = QString::fromStdString(Strings::Format(Strings::SaveChanges, {title.toStdString()}));
+    const QString text = QString::fromStdString(Strings::Format(Text::SaveChanges, {title.toStdString()}));
     switch (Run(parent, QMessageBox::Question, QtPerson::Caption(), text,
                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
     case QMessageBox::Yes:

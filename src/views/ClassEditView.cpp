@@ -114,5 +114,5 @@ void ClassEditView::Updated(Change hint, COrvaneObject*) {
 }
 
 void ClassEditView::Rename() {
-    RenameRecord(NameRequest::RenameClass, Strings::ClassExists);
+    RenameRecord(NameRequest::RenameClass, Text::ClassExists);
 }

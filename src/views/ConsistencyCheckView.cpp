@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kWindowTitle = 89; // "Database consistency check"
+constexpr Text kWindowTitle = Text::ConsistencyCheckTitle;
 
 class WaitCursor {
 public:

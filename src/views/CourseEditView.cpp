@@ -384,7 +384,7 @@ void CourseEditView::Insert() {
         const QString text = BranchText(b);
         if (text.size() > kMaxCode) {
             QWidget* field = b == 0 ? branchA_ : branchBCD_[b - 1];
-            Refuse(field, QString::fromStdString(Strings::text(23)));
+            Refuse(field, QString::fromStdString(Strings::text(Text::CodeTooLong)));
             return;
         }
         codes[b] = text.toStdString();
@@ -471,5 +471,5 @@ void CourseEditView::Updated(Change hint, COrvaneObject* record) {
 }
 
 void CourseEditView::Rename() {
-    RenameRecord(NameRequest::RenameCourse, Strings::CourseExists);
+    RenameRecord(NameRequest::RenameCourse, Text::CourseExists);
 }

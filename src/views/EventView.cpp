@@ -187,7 +187,8 @@ QListWidget* EventView::FocusedList() const {
 
 void EventView::UpdateCaption() {
     const QLocale locale; // the person's number format
-    ui_->mapScale->setText(QString::fromStdString(Strings::text(5)) + QStringLiteral(" 1:") +
+    ui_->mapScale->setText(QString::fromStdString(Strings::text(Text::MapScaleLabel)) +
+                           QStringLiteral(" 1:") +
                            locale.toString(static_cast<qlonglong>(doc_.GetMapScale())));
     setWindowTitle(PlainTitle(doc_.GetName()));
 }

@@ -120,7 +120,7 @@ protected:
 
     // Asks the person for a new name: one that another record of the kind has is refused with
     // the text `taken`, any other is given to the copy and stored at once.
-    void RenameRecord(NameRequest request, int taken) {
+    void RenameRecord(NameRequest request, Text taken) {
         if (!Edited()) return;
         const auto answer = Document().Person().AskName(request, copy_.GetName(false));
         if (!answer) return;

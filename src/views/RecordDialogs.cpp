@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int kCannotStoreText = 62000; // "The text \"%s\" cannot be stored in an event file."
+constexpr Text kCannotStoreText = Text::CannotStoreText;
 constexpr double kMaxMillimetres = 100000.0;
 
 QDialogButtonBox* OkCancel(QDialog* dialog) {
@@ -85,7 +85,7 @@ struct NewKind {
     // The name the record would carry, and whether a record of the kind has it already.
     std::function<std::string(const std::string&)> stored;
     std::function<bool(const std::string&)> exists;
-    int existsMessage;
+    Text existsMessage;
 };
 
 class NewRecordDialog : public QDialog {
@@ -161,9 +161,8 @@ public:
         if (!Storable(doc_, name_, name)) return;
         const auto scale = ParseWhole(scale_->text());
         if (!scale || !EventDocument::IsValidMapScale(*scale)) {
-            Refuse(
-                doc_, scale_,
-                Strings::Format(Strings::IntegerRange, {"1", std::to_string(EventDocument::kMaxMapScale)}));
+            Refuse(doc_, scale_,
+                   Strings::Format(Text::IntegerRange, {"1", std::to_string(EventDocument::kMaxMapScale)}));
             return;
         }
         // Marks the event modified even when nothing changed, and refreshes every view.
@@ -240,7 +239,7 @@ private:
         const auto width = ParseWhole(boxWidth_->text());
         if (width && *width >= kMinBoxWidth && *width <= kMaxBoxWidth) return true;
         Refuse(doc_, boxWidth_,
-               Strings::Format(Strings::IntegerRange,
+               Strings::Format(Text::IntegerRange,
                                {std::to_string(kMinBoxWidth), std::to_string(kMaxBoxWidth)}));
         return false;
     }
@@ -261,7 +260,7 @@ void NewControl(EventDocument& doc, QWidget* parent) {
                  static_cast<int>(CControl::kMaxCode),
                  [](const std::string& name) { return utf8::Prefix(name, CControl::kMaxCode); },
                  [&doc](const std::string& name) { return doc.FindControl(name) != nullptr; },
-                 Strings::ControlExists};
+                 Text::ControlExists};
     RunNew(doc, parent, std::move(kind), [&doc](const std::string& name, int* refusal) {
         return doc.CreateControl(name, refusal) != nullptr;
     });
@@ -273,7 +272,7 @@ void NewCourse(EventDocument& doc, QWidget* parent) {
                  0,
                  [](const std::string& name) { return name; },
                  [&doc](const std::string& name) { return doc.FindCourse(name) != nullptr; },
-                 Strings::CourseExists};
+                 Text::CourseExists};
     RunNew(doc, parent, std::move(kind), [&doc](const std::string& name, int* refusal) {
         return doc.CreateCourse(name, refusal) != nullptr;
     });
@@ -285,7 +284,7 @@ void NewClass(EventDocument& doc, QWidget* parent) {
                  0,
                  [](const std::string& name) { return name; },
                  [&doc](const std::string& name) { return doc.FindClass(name) != nullptr; },
-                 Strings::ClassExists};
+                 Text::ClassExists};
     RunNew(doc, parent, std::move(kind), [&doc](const std::string& name, int* refusal) {
         return doc.CreateClass(name, refusal) != nullptr;
     });
@@ -298,7 +297,7 @@ void EditEventDescription(EventDocument& doc, QWidget* parent) {
 
 EventSettingsSheet::EventSettingsSheet(EventDocument& doc, QWidget* parent)
     : QDialog(parent), doc_(doc), tabs_(new QTabWidget(this)) {
-    setWindowTitle(QString::fromStdString(Strings::text(108)));
+    setWindowTitle(QString::fromStdString(Strings::text(Text::EventSpecificSettings)));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
     layout->addWidget(OkCancel(this));
@@ -325,7 +324,7 @@ void EventSettingsSheet::accept() {
         }
     }
     // The pages' changes are one step for Undo, named after the sheet.
-    doc_.BeginStep(Strings::text(108));
+    doc_.BeginStep(Strings::text(Text::EventSpecificSettings));
     for (int index : shown_)
         static_cast<EventSettingsTab*>(tabs_->widget(index))->Apply();
     doc_.EndStep();

@@ -416,7 +416,7 @@ TEST_F(AppTest, AFileThatCannotBeReadShowsWhyAndOpensNothing) {
           Case{WriteFile("cut.wcd", newer.left(40).replace(4, 2, "\x05\x19")),
                "Unexpected file format.\n" + tmp.filePath("cut.wcd").toStdString() +
                    ": The file ends too early."},
-          Case{WriteFile("newer.wcd", newer), Strings::Format(Strings::NewerVersion, {"9999"})},
+          Case{WriteFile("newer.wcd", newer), Strings::Format(Text::NewerVersion, {"9999"})},
           Case{tmp.filePath("missing.wcd"), "Failed to open document.\n" +
                                                 tmp.filePath("missing.wcd").toStdString() +
                                                 ": No such file or directory"},

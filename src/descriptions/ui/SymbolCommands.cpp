@@ -39,7 +39,7 @@ void Save(AppContext& app, QWidget* parent) {
     if (!saved.ok) {
         // A failure while writing has no message of its own, but must not pass for success.
         const std::string text = saved.message.empty()
-                                     ? Strings::Format(Strings::WriteError, {CSymbolLibrary::kFileName})
+                                     ? Strings::Format(Text::WriteError, {CSymbolLibrary::kFileName})
                                      : saved.message;
         QtPerson(parent).ShowStop(text);
     }

@@ -192,7 +192,7 @@ bool SymbolDialog::ReadScaleField(QLineEdit* field, std::int32_t& value) {
     bool ok = false;
     const int v = field->text().trimmed().toInt(&ok);
     if (!ok || v < 0 || v > 100) {
-        Stop(Q(Strings::Format(Strings::IntegerRange, {"0", "100"})));
+        Stop(Q(Strings::Format(Text::IntegerRange, {"0", "100"})));
         field->setFocus();
         field->selectAll();
         return false;
@@ -224,7 +224,7 @@ void SymbolDialog::Shrink() {
 bool SymbolDialog::Paste() {
     std::optional<SymbolPicture> picture = ClipboardMetafile();
     if (!picture) {
-        Stop(Q(Strings::text(19)));
+        Stop(Q(Strings::text(Text::CannotPasteNoMetafile)));
         return false;
     }
     working_.SetPicture(std::move(*picture));
