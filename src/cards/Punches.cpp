@@ -28,13 +28,6 @@ constexpr EmitRun kEmitRuns[] = {
 // A code as an empty string and a size byte: the least a punch takes in the file.
 constexpr std::size_t kMinPunchSize = 2;
 
-enum : int {
-    IdPunchFileNotFound = 62300,
-    IdPunchFilePlaces = 62301,
-    IdPunchFileEmpty = 62302,
-    IdPunchFileUnreadable = 62303,
-};
-
 bool IsFile(const std::string& path) {
     std::error_code ec;
     return std::filesystem::is_regular_file(path, ec);
@@ -43,8 +36,8 @@ bool IsFile(const std::string& path) {
 // What an existing file holds, when the set read from it is empty.
 std::string ExistingFileNote(const std::string& path) {
     PredefinedPunches read;
-    if (!LoadPunchesFile(read, path).ok) return Strings::Format(IdPunchFileUnreadable, {path});
-    return read.empty() ? Strings::Format(IdPunchFileEmpty, {path}) : std::string();
+    if (!LoadPunchesFile(read, path).ok) return Strings::Format(Text::NoPunchesFileUnreadable, {path});
+    return read.empty() ? Strings::Format(Text::NoPunchesInFile, {path}) : std::string();
 }
 
 } // namespace
@@ -128,8 +121,8 @@ std::string EmptyPunchesNote(const PredefinedPunches& punches, const DataDirecto
     if (!punches.empty()) return {};
     const std::string path = DataFileToRead(dirs, PredefinedPunches::kFileName);
     if (IsFile(path)) return ExistingFileNote(path);
-    std::string note = Strings::Format(IdPunchFileNotFound, {PredefinedPunches::kFileName}) + "\n" +
-                       Strings::text(IdPunchFilePlaces);
+    std::string note = Strings::Format(Text::NoPunchesFileNotFound, {PredefinedPunches::kFileName}) + "\n" +
+                       Strings::text(Text::PunchesLookedForIn);
     for (const std::string& place : DataFilePlaces(dirs))
         note += "\n" + place;
     return note;
@@ -137,7 +130,7 @@ std::string EmptyPunchesNote(const PredefinedPunches& punches, const DataDirecto
 
 std::string EmptyPunchesNote(const PredefinedPunches& punches, const std::string& path) {
     if (!punches.empty()) return {};
-    return IsFile(path) ? ExistingFileNote(path) : Strings::Format(IdPunchFileNotFound, {path});
+    return IsFile(path) ? ExistingFileNote(path) : Strings::Format(Text::NoPunchesFileNotFound, {path});
 }
 
 PunchPattern ControlPattern(const CControl& control, const PredefinedPunches& punches) {

@@ -12,35 +12,6 @@
 
 namespace {
 
-enum : int {
-    IdControls = 31,
-    IdClass = 48,
-    IdCourse = 49,
-    IdClassCompetitors = 50,
-    IdStart = 51,
-    IdFinish = 52,
-    IdRelations = 53,
-    IdType = 55,
-    IdX = 56,
-    IdY = 57,
-    IdPunch = 58,
-    IdCompetitors = 59,
-    IdControlOverview = 69,
-    IdDescription = 70,
-    IdCourseOverview = 90,
-    IdClassOverview = 91,
-    IdLength = 92,
-    IdClimb = 93,
-    IdVariationCode = 94,
-    IdVariationControls = 95,
-    IdVariationLength = 96,
-    IdCombination = 97,
-    IdLeg1 = 98,
-    IdTeamCombinations = 102,
-    IdCourseVariations = 103,
-    IdPunchOverview = 109,
-};
-
 // A row of a variation's controls this long gets more default rows before it is measured.
 constexpr std::size_t kItemsPerDefaultRow = 12;
 constexpr int kControlRowUnits = 40;
@@ -48,10 +19,10 @@ constexpr int kRelationsColumnWidth = 35;
 constexpr int kRelationsHeaderUnits = 70;
 constexpr int kPunchRowPoints = 50;
 
-ListingTable NewTable(int titleId, std::vector<ListingColumn> columns, CellKind headerKind,
+ListingTable NewTable(Text titleId, std::vector<ListingColumn> columns, CellKind headerKind,
                       RowHeight headerHeight = {}) {
     ListingTable t;
-    t.titleId = titleId;
+    t.titleId = static_cast<int>(titleId);
     t.title = Strings::text(titleId);
     t.columns = std::move(columns);
     ListingRow header;
@@ -178,22 +149,22 @@ std::string RelationText(const EventDocument& doc, const CControl& control, cons
         return "-";
     }
     case TypeStart:
-        return doc.Controls().Find(course.start) == &control ? Strings::text(IdStart) : "-";
+        return doc.Controls().Find(course.start) == &control ? Strings::text(Text::Start) : "-";
     case TypeFinishFull:
     case TypeFinishForked:
     case TypeFinishNone:
-        return doc.Controls().Find(course.finish) == &control ? Strings::text(IdFinish) : "-";
+        return doc.Controls().Find(course.finish) == &control ? Strings::text(Text::Finish) : "-";
     default:
         return "-";
     }
 }
 
 ListingTable CourseVariations(const EventDocument& doc) {
-    ListingTable t = NewTable(IdCourseVariations,
-                              {{Strings::text(IdCourse), 110, CellKind::HeaderCentred},
-                               {Strings::text(IdVariationCode), 110, CellKind::Centred},
-                               {Strings::text(IdVariationLength), 110, CellKind::Centred},
-                               {Strings::text(IdVariationControls), 340, CellKind::Plain}},
+    ListingTable t = NewTable(Text::CourseVariationsListing,
+                              {{Strings::text(Text::CourseKind), 110, CellKind::HeaderCentred},
+                               {Strings::text(Text::VariationCode), 110, CellKind::Centred},
+                               {Strings::text(Text::LengthColumn), 110, CellKind::Centred},
+                               {Strings::text(Text::ControlsColumn), 340, CellKind::Plain}},
                               CellKind::HeaderCentred);
     for (const auto& course : doc.Courses()) {
         if (course->relayLegs == 1) continue;
@@ -217,11 +188,11 @@ ListingTable CourseVariations(const EventDocument& doc) {
 }
 
 ListingTable TeamCombinations(const EventDocument& doc) {
-    std::vector<ListingColumn> columns = {{Strings::text(IdCourse), 110, CellKind::HeaderCentred},
-                                          {Strings::text(IdCombination), 100, CellKind::Centred}};
+    std::vector<ListingColumn> columns = {{Strings::text(Text::CourseKind), 110, CellKind::HeaderCentred},
+                                          {Strings::text(Text::CombinationNo), 100, CellKind::Centred}};
     for (int leg = 0; leg < 4; ++leg)
-        columns.push_back({Strings::text(IdLeg1 + leg), 110, CellKind::Centred});
-    ListingTable t = NewTable(IdTeamCombinations, std::move(columns), CellKind::HeaderCentred);
+        columns.push_back({Strings::text(static_cast<int>(Text::Leg1) + leg), 110, CellKind::Centred});
+    ListingTable t = NewTable(Text::TeamCombinationsListing, std::move(columns), CellKind::HeaderCentred);
     for (const auto& course : doc.Courses()) {
         for (const auto& combination : ::TeamCombinations(*course)) {
             std::vector<std::string> texts = {course->GetName(false), std::to_string(combination.number)};
@@ -235,14 +206,14 @@ ListingTable TeamCombinations(const EventDocument& doc) {
 
 ListingTable ControlOverview(const EventDocument& doc) {
     const RowHeight height{kControlRowUnits, 1, -1};
-    ListingTable t = NewTable(IdControlOverview,
+    ListingTable t = NewTable(Text::AllControlsListing,
                               {{"", 40, CellKind::HeaderCentred},
-                               {Strings::text(IdDescription), 160, CellKind::ControlRow},
-                               {Strings::text(IdType), 150, CellKind::Centred},
-                               {Strings::text(IdX), 50, CellKind::Centred},
-                               {Strings::text(IdY), 50, CellKind::Centred},
-                               {Strings::text(IdPunch), 70, CellKind::Punch},
-                               {Strings::text(IdCompetitors), 100, CellKind::Right}},
+                               {Strings::text(Text::Description), 160, CellKind::ControlRow},
+                               {Strings::text(Text::Type), 150, CellKind::Centred},
+                               {Strings::text(Text::XCoor), 50, CellKind::Centred},
+                               {Strings::text(Text::YCoor), 50, CellKind::Centred},
+                               {Strings::text(Text::PunchPattern), 70, CellKind::Punch},
+                               {Strings::text(Text::CompetitorsEstimateColumn), 100, CellKind::Right}},
                               CellKind::HeaderCentred, height);
     for (const auto& control : doc.Controls()) {
         ListingRow row =
@@ -259,14 +230,14 @@ ListingTable ControlOverview(const EventDocument& doc) {
 }
 
 ListingTable CourseOverview(const EventDocument& doc) {
-    ListingTable t = NewTable(IdCourseOverview,
-                              {{Strings::text(IdCourse), 110, CellKind::Centred},
-                               {Strings::text(IdLength), 70, CellKind::Centred},
-                               {Strings::text(IdClimb), 60, CellKind::Centred},
-                               {Strings::text(IdStart), 50, CellKind::Centred},
-                               {Strings::text(IdControls), 250, CellKind::Plain},
-                               {Strings::text(IdFinish), 50, CellKind::Centred},
-                               {Strings::text(IdCompetitors), 80, CellKind::Centred}},
+    ListingTable t = NewTable(Text::AllCoursesListing,
+                              {{Strings::text(Text::CourseKind), 110, CellKind::Centred},
+                               {Strings::text(Text::Length), 70, CellKind::Centred},
+                               {Strings::text(Text::Climb), 60, CellKind::Centred},
+                               {Strings::text(Text::Start), 50, CellKind::Centred},
+                               {Strings::text(Text::Controls), 250, CellKind::Plain},
+                               {Strings::text(Text::Finish), 50, CellKind::Centred},
+                               {Strings::text(Text::CompetitorsEstimateColumn), 80, CellKind::Centred}},
                               CellKind::HeaderCentred, RowHeight{0, 2, -1});
     for (const auto& course : doc.Courses())
         t.rows.push_back(TextRow(t,
@@ -278,10 +249,10 @@ ListingTable CourseOverview(const EventDocument& doc) {
 }
 
 ListingTable ClassOverview(const EventDocument& doc) {
-    ListingTable t = NewTable(IdClassOverview,
-                              {{Strings::text(IdClass), 0, CellKind::Plain},
-                               {Strings::text(IdCourse), 0, CellKind::Plain},
-                               {Strings::text(IdClassCompetitors), 0, CellKind::Right}},
+    ListingTable t = NewTable(Text::AllClassesListing,
+                              {{Strings::text(Text::ClassKind), 0, CellKind::Plain},
+                               {Strings::text(Text::CourseKind), 0, CellKind::Plain},
+                               {Strings::text(Text::CompetitorsEstimate), 0, CellKind::Right}},
                               CellKind::HeaderCentred, RowHeight{0, 2, -1});
     for (const auto& cls : doc.Classes())
         t.rows.push_back(TextRow(t, {cls->GetName(false), cls->course, std::to_string(cls->competitors)}));
@@ -292,8 +263,8 @@ ListingTable ControlCourseRelations(const EventDocument& doc) {
     std::vector<ListingColumn> columns = {{"", kRelationsColumnWidth, CellKind::Header}};
     for (const auto& course : doc.Courses())
         columns.push_back({course->GetName(false), kRelationsColumnWidth, CellKind::Centred});
-    ListingTable t = NewTable(IdRelations, std::move(columns), CellKind::VerticalHeader,
-                              RowHeight{kRelationsHeaderUnits, 1, -1});
+    ListingTable t = NewTable(Text::ControlCourseRelationsDiagram, std::move(columns),
+                              CellKind::VerticalHeader, RowHeight{kRelationsHeaderUnits, 1, -1});
     for (const auto& control : doc.Controls()) {
         std::vector<std::string> texts = {control->Code()};
         for (const auto& course : doc.Courses())
@@ -306,7 +277,8 @@ ListingTable ControlCourseRelations(const EventDocument& doc) {
 ListingTable PunchOverview(const PredefinedPunches& punches, int pixelsPerInch) {
     const RowHeight height{MulDiv(kPunchRowPoints, pixelsPerInch, 72), 1, -1};
     ListingTable t = NewTable(
-        IdPunchOverview, {{"", 40, CellKind::HeaderCentred}, {Strings::text(IdPunch), 50, CellKind::Punch}},
+        Text::PredefinedPunchesListing,
+        {{"", 40, CellKind::HeaderCentred}, {Strings::text(Text::PunchPattern), 50, CellKind::Punch}},
         CellKind::HeaderCentred, height);
     // The punch list is the program's, not the event's: the printed header is the title alone.
     t.eventNameInReport = false;

@@ -8,31 +8,11 @@
 
 namespace {
 
-enum : int {
-    SymbolMissing = 71,
-    NoStart = 72,
-    StartMissing = 73,
-    StartWrongType = 74,
-    NoFinish = 75,
-    FinishMissing = 76,
-    FinishWrongType = 77,
-    ControlMissing = 78,
-    ControlIsFinish = 79,
-    EmptyControl = 80,
-    BranchMissing = 81,
-    BranchIsFinish = 82,
-    CheckingControls = 83,
-    CheckingCourses = 84,
-    CheckingClasses = 85,
-    CourseMissing = 86,
-    ErrorsFound = 88,
-};
-
 std::string Letter(char base, int offset) {
     return std::string(1, static_cast<char>(base + offset));
 }
 
-template <class T> void CheckAll(const RecordList<T>& list, int heading, CheckResult& result) {
+template <class T> void CheckAll(const RecordList<T>& list, Text heading, CheckResult& result) {
     result.lines.push_back({Strings::text(heading), nullptr});
     for (const auto& r : list) {
         std::string error = r->CheckConsistency();
@@ -55,31 +35,31 @@ std::string CControl::CheckConsistency() const {
         if (column.kind == DescriptionColumn::TwoSymbols) codes[1] = column.second;
         for (const std::string& code : codes)
             if (!code.empty() && !symbols->Contains(code))
-                return Strings::Format(SymbolMissing, {Code(), Letter('A', c), code});
+                return Strings::Format(Text::SymbolMissing, {Code(), Letter('A', c), code});
     }
     return {};
 }
 
 std::string CCourse::CheckConsistency() const {
     EventDocument& doc = *GetDocument();
-    if (start.empty()) return Strings::Format(NoStart, {name_});
+    if (start.empty()) return Strings::Format(Text::StartMissing, {name_});
     const CControl* s = doc.FindControl(start);
-    if (!s) return Strings::Format(StartMissing, {name_, start});
-    if (!s->IsStart()) return Strings::Format(StartWrongType, {name_, start});
-    if (finish.empty()) return Strings::Format(NoFinish, {name_});
+    if (!s) return Strings::Format(Text::StartDoesNotExist, {name_, start});
+    if (!s->IsStart()) return Strings::Format(Text::StartNotUsable, {name_, start});
+    if (finish.empty()) return Strings::Format(Text::FinishMissing, {name_});
     const CControl* f = doc.FindControl(finish);
-    if (!f) return Strings::Format(FinishMissing, {name_, finish});
-    if (!f->IsFinish()) return Strings::Format(FinishWrongType, {name_, finish});
+    if (!f) return Strings::Format(Text::FinishDoesNotExist, {name_, finish});
+    if (!f->IsFinish()) return Strings::Format(Text::FinishNotUsable, {name_, finish});
 
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const CourseEntry& e = entries[i];
         const std::string number = std::to_string(i + 1);
         if (!e.IsBranched()) {
             const std::string& code = e.codes[0];
-            if (code.empty()) return Strings::Format(EmptyControl, {name_, number});
+            if (code.empty()) return Strings::Format(Text::ControlEmpty, {name_, number});
             const CControl* c = doc.FindControl(code);
-            if (!c) return Strings::Format(ControlMissing, {name_, number, code});
-            if (c->IsFinish()) return Strings::Format(ControlIsFinish, {name_, number, code});
+            if (!c) return Strings::Format(Text::ControlDoesNotExist, {name_, number, code});
+            if (c->IsFinish()) return Strings::Format(Text::ControlNotUsable, {name_, number, code});
             continue;
         }
         // Only the branches of the entry's fork group are run; the others may hold leftovers.
@@ -90,24 +70,25 @@ std::string CCourse::CheckConsistency() const {
             if (code.empty()) continue;
             anyBranch = true;
             const CControl* c = doc.FindControl(code);
-            if (!c) return Strings::Format(BranchMissing, {name_, number, Letter('A', b), code});
-            if (c->IsFinish()) return Strings::Format(BranchIsFinish, {name_, number, Letter('A', b), code});
+            if (!c) return Strings::Format(Text::BranchDoesNotExist, {name_, number, Letter('A', b), code});
+            if (c->IsFinish())
+                return Strings::Format(Text::BranchNotUsable, {name_, number, Letter('A', b), code});
         }
-        if (!anyBranch) return Strings::Format(EmptyControl, {name_, number});
+        if (!anyBranch) return Strings::Format(Text::ControlEmpty, {name_, number});
     }
     return {};
 }
 
 std::string CClass::CheckConsistency() const {
     if (GetCourse()) return {};
-    return Strings::Format(CourseMissing, {name_, course});
+    return Strings::Format(Text::CourseDoesNotExist, {name_, course});
 }
 
 CheckResult RunCheck(const EventDocument& doc, bool checkClasses) {
     CheckResult result;
-    CheckAll(doc.Controls(), CheckingControls, result);
-    CheckAll(doc.Courses(), CheckingCourses, result);
-    if (checkClasses) CheckAll(doc.Classes(), CheckingClasses, result);
+    CheckAll(doc.Controls(), Text::CheckingControls, result);
+    CheckAll(doc.Courses(), Text::CheckingCourses, result);
+    if (checkClasses) CheckAll(doc.Classes(), Text::CheckingClasses, result);
     return result;
 }
 
@@ -115,7 +96,7 @@ bool EventDocument::CheckBeforePrinting(bool checkClasses) {
     if (!checkWindow_) return RunCheck(*this, checkClasses).allWell;
     if (!checkWindow_->OpenAndRun(checkClasses)) {
         // The window stays open so that the person can double-click the lines.
-        Person().ShowStop(Strings::text(ErrorsFound));
+        Person().ShowStop(Strings::text(Text::CheckFoundErrors));
         return false;
     }
     checkWindow_->Close();
