@@ -8,6 +8,7 @@
 #include "settings/qt/QtSettingsStore.h"
 #include "ui/WindowKinds.h"
 
+#include "app/ExampleApp.h"
 #include "app/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -27,25 +28,8 @@
 
 namespace {
 
-const QString kExample = QStringLiteral(ORVANE_SOURCE_DIR "/examples/forest-cup.wcd");
-
-class UndoTest : public ::testing::Test {
+class UndoTest : public ExampleApp {
 public: // the table of changes below works on the fixture
-    UndoTest() {
-        App();
-        const DataDirectories dirs{ORVANE_BINARY_DIR "/src", tmp.filePath("installed").toStdString(),
-                                   tmp.filePath("user").toStdString()};
-        app = std::make_unique<OrvaneApp>(store, dirs, QStringList{kExample});
-        EXPECT_TRUE(app->Start());
-        event = app->Documents().Documents().at(0);
-    }
-    ~UndoTest() override {
-        for (EventDocument* doc : app->Documents().Documents())
-            doc->SetModifiedFlag(false);
-        app.reset();
-    }
-
-    MainFrame& Frame() const { return app->Frame(); }
     QAction* Action(const char* name) const { return Frame().findChild<QAction*>(QLatin1String(name)); }
     void Trigger(const char* name) const {
         // Windows that closed go, as they would before the person's next click; the offscreen
@@ -81,11 +65,6 @@ public: // the table of changes below works on the fixture
     template <class T> T* Field(QMdiSubWindow* window, const char* name) const {
         return window->widget()->findChild<T*>(QLatin1String(name));
     }
-
-    QTemporaryDir tmp;
-    QtSettingsStore store{tmp.filePath(QStringLiteral("settings.ini"))};
-    std::unique_ptr<OrvaneApp> app;
-    EventDocument* event = nullptr;
 };
 
 // One change made through the windows, and what the menu then calls it.

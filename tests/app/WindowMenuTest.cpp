@@ -8,6 +8,7 @@
 #include "settings/qt/QtSettingsStore.h"
 #include "ui/WindowKinds.h"
 
+#include "app/ExampleApp.h"
 #include "app/TestApp.h"
 
 #include <gtest/gtest.h>
@@ -46,25 +47,12 @@ bool Sizable(const QMdiSubWindow& w) {
     return w.minimumSize() != w.maximumSize();
 }
 
-class WindowMenuTest : public ::testing::Test {
+class WindowMenuTest : public ExampleApp {
 protected:
     WindowMenuTest() {
-        App();
-        const DataDirectories dirs{ORVANE_BINARY_DIR "/src", tmp.filePath("installed").toStdString(),
-                                   tmp.filePath("user").toStdString()};
-        app = std::make_unique<OrvaneApp>(store, dirs, QStringList{kExample});
-        EXPECT_TRUE(app->Start());
         Frame().resize(900, 650);
         EXPECT_TRUE(QTest::qWaitForWindowActive(&Frame()));
-        event = app->Documents().Documents().at(0);
     }
-    ~WindowMenuTest() override {
-        for (EventDocument* doc : app->Documents().Documents())
-            doc->SetModifiedFlag(false);
-        app.reset();
-    }
-
-    MainFrame& Frame() const { return app->Frame(); }
     QMdiArea& Area() const { return Frame().Area(); }
     QRect Room() const { return QRect(QPoint(0, 0), Area().viewport()->size()); }
     QAction* Action(const char* name) const {
@@ -118,11 +106,6 @@ protected:
         editor->widget()->findChild<QComboBox*>(QStringLiteral("start"))->setEditText("S1 and more");
         return editor;
     }
-
-    QTemporaryDir tmp;
-    QtSettingsStore store{tmp.filePath(QStringLiteral("settings.ini"))};
-    std::unique_ptr<OrvaneApp> app;
-    EventDocument* event = nullptr;
 };
 
 TEST_F(WindowMenuTest, TileAndCascadeArrangeInsideTheAreaAndLeaveTheMainWindowItsSize) {
